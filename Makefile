@@ -1,0 +1,27 @@
+# The two commands of the README: `make run [APP=lifegame|trigstudy|funcplot]` and `make test`.
+APP ?= lifegame
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build test-asan test-tsan
+
+deps:
+	@tools/ensure-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/bin/$(APP)
+
+test: build
+	@tools/with-xvfb.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	@cmake --preset asan >/dev/null && cmake --build build-asan -j $(JOBS)
+	@tools/with-xvfb.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+test-tsan: deps
+	@cmake --preset tsan >/dev/null && cmake --build build-tsan -j $(JOBS)
+	@tools/with-xvfb.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L concurrency

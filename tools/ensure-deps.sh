@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, or names them when it cannot.
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+if [[ $(id -u) -ne 0 ]] || ! command -v apt-get >/dev/null; then
+  echo "missing packages, install them as root: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! apt-get install -y --no-install-recommends "${missing[@]}" >/tmp/ensure-deps.log 2>&1; then
+  apt-get update >>/tmp/ensure-deps.log 2>&1 || true
+  if ! apt-get install -y --no-install-recommends "${missing[@]}" >>/tmp/ensure-deps.log 2>&1; then
+    echo "could not install: ${missing[*]} (see /tmp/ensure-deps.log)" >&2
+    exit 1
+  fi
+fi
