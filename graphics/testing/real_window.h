@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "graphics/png_file.h"
+
+namespace graphics::testing {
+
+// True when DISPLAY names an X server that accepts a connection.
+bool DisplayAvailable();
+
+// A program started under the test's X display, found by its window caption, and driven as a
+// person would: pointer and keys through xdotool, pixels read back from the window itself.
+class RealWindowSession {
+ public:
+  // Starts the executable and waits until a window with exactly this caption is mapped and shows
+  // its first picture; nothing (and the program killed) when it does not appear within timeout.
+  static std::unique_ptr<RealWindowSession> Start(
+      const std::string& executable, const std::string& caption,
+      std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  ~RealWindowSession();  // kills the program if it still runs
+
+  // Pointer positions are surface pixels of the window (0..799, 0..599).
+  void MovePointer(int x, int y);
+  // button: 1 left, 2 middle, 3 right (X numbering).
+  void PressButton(int button);
+  void ReleaseButton(int button);
+  void Click(int button);
+  // A key by its X name, e.g. "space", "Escape", "a", "shift+a", "Up".
+  void PressKey(const std::string& keyName);
+  // Holds or lets go of a key such as "shift_L" or "ctrl".
+  void KeyDown(const std::string& keyName);
+  void KeyUp(const std::string& keyName);
+  // Asks the window to close as a window manager would (WM_DELETE_WINDOW).
+  void RequestClose();
+
+  // The window's 800 x 600 picture as it is on the screen now.
+  Picture Capture();
+  // Polls Capture until the pixel has the colour; false after the timeout.
+  bool WaitForPixel(int x, int y, Rgb colour,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // The program's exit status once it has ended; nothing if it still runs after the timeout.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+ private:
+  struct Impl;
+  explicit RealWindowSession(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace graphics::testing
