@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 
 #include "graphics/colour.h"
 
@@ -12,6 +13,9 @@ struct Rgb {
   std::uint8_t green;
   std::uint8_t blue;
   friend bool operator==(const Rgb&, const Rgb&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ")";
+  }
 };
 
 using Palette = std::array<Rgb, 256>;
