@@ -1,11 +1,111 @@
 #include "graphics/text.h"
 
-// Placeholder bodies; the FreeType renderer replaces them.
+#include <algorithm>
+#include <climits>
+
+#include "graphics/glyph_cache.h"
+#include "graphics/utf8.h"
+
 namespace graphics {
-struct TextRenderer::Impl {};
-TextRenderer::TextRenderer() = default;
+
+namespace {
+
+// Positions along the text (u) and across it (v, downwards for horizontal text) relative to the
+// anchor point. They are 64-bit so that any anchor point plus any text length stays exact.
+struct LayoutPoint {
+  std::int64_t u = 0;
+  std::int64_t v = 0;
+};
+
+// The page area that may change: the clip rectangle, kept inside the page.
+struct Bounds {
+  std::int64_t x1, y1, x2, y2;
+};
+
+Bounds BoundsOf(const Page& page, const ClipRect& clip) {
+  return {std::max(0, clip.x1), std::max(0, clip.y1), std::min(page.width - 1, clip.x2),
+          std::min(page.height - 1, clip.y2)};
+}
+
+void FillRow(Page& page, const Bounds& b, std::uint8_t colour, std::int64_t y, std::int64_t x1,
+             std::int64_t x2) {
+  if (y < b.y1 || y > b.y2) return;
+  x1 = std::max(x1, b.x1);
+  x2 = std::min(x2, b.x2);
+  if (x1 > x2) return;
+  std::uint8_t* row = &page.At(int(x1), int(y));
+  std::fill(row, row + (x2 - x1 + 1), colour);
+}
+
+void FillColumn(Page& page, const Bounds& b, std::uint8_t colour, std::int64_t x, std::int64_t y1,
+                std::int64_t y2) {
+  if (x < b.x1 || x > b.x2) return;
+  y1 = std::max(y1, b.y1);
+  y2 = std::min(y2, b.y2);
+  for (std::int64_t y = y1; y <= y2; ++y) page.At(int(x), int(y)) = colour;
+}
+
+// Paints a glyph whose bitmap's top-left pixel sits at `corner` in layout coordinates; the
+// layout maps to the page as (x + u, y + v), or turned upwards as (x + v, y - u).
+void PaintGlyph(Page& page, const Bounds& b, std::uint8_t colour, bool upwards, std::int64_t x,
+                std::int64_t y, LayoutPoint corner, const Glyph& glyph) {
+  if (glyph.runs.empty()) return;
+  if (!upwards) {
+    const std::int64_t left = x + corner.u, top = y + corner.v;
+    if (left > b.x2 || left + glyph.width <= b.x1 || top > b.y2 || top + glyph.rows <= b.y1) return;
+    for (const Glyph::Run& run : glyph.runs)
+      FillRow(page, b, colour, top + run.row, left + run.column, left + run.column + run.length - 1);
+    return;
+  }
+  const std::int64_t left = x + corner.v, bottom = y - corner.u;
+  if (left > b.x2 || left + glyph.rows <= b.x1 || bottom < b.y1 || bottom - glyph.width >= b.y2) return;
+  for (const Glyph::Run& run : glyph.runs)
+    FillColumn(page, b, colour, left + run.row, bottom - run.column - run.length + 1,
+               bottom - run.column);
+}
+
+std::int64_t AdvanceWidth(GlyphCache& glyphs, int size, std::string_view text) {
+  std::int64_t width = 0;
+  for (std::size_t at = 0; at < text.size();) width += glyphs.GlyphOf(size, NextCharacter(text, at)).advance;
+  return width;
+}
+
+}  // namespace
+
+struct TextRenderer::Impl {
+  GlyphCache glyphs;
+};
+
+TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {}
 TextRenderer::~TextRenderer() = default;
-void TextRenderer::Draw(Page&, const ClipRect&, std::uint8_t, const TextStyle&, int, int,
-                        std::string_view) {}
-int TextRenderer::Width(const TextStyle&, std::string_view) { return 0; }
+
+void TextRenderer::Draw(Page& page, const ClipRect& clip, std::uint8_t colour,
+                        const TextStyle& style, int x, int y, std::string_view text) {
+  GlyphCache& glyphs = impl_->glyphs;
+  const SizeMetrics& metrics = glyphs.Metrics(style.size);
+  if (!glyphs.Usable() || metrics.pixelSize == 0 || text.empty()) return;
+  const Bounds bounds = BoundsOf(page, clip);
+  if (bounds.x1 > bounds.x2 || bounds.y1 > bounds.y2) return;
+
+  std::int64_t pen = 0;
+  if (style.horizontal == 1) pen = -(AdvanceWidth(glyphs, style.size, text) / 2);
+  if (style.horizontal == 2) pen = -AdvanceWidth(glyphs, style.size, text);
+  std::int64_t cellTop = 0;
+  if (style.vertical == 1) cellTop = -(metrics.cellHeight - 1);
+  if (style.vertical == 2) cellTop = -(metrics.baseline - 1);
+  const std::int64_t belowBaseline = cellTop + metrics.baseline;
+
+  for (std::size_t at = 0; at < text.size();) {
+    const Glyph& glyph = glyphs.GlyphOf(style.size, NextCharacter(text, at));
+    PaintGlyph(page, bounds, colour, style.direction == 1, x, y,
+               {pen + glyph.left, belowBaseline - glyph.top}, glyph);
+    pen += glyph.advance;
+  }
+}
+
+int TextRenderer::Width(const TextStyle& style, std::string_view text) {
+  if (!impl_->glyphs.Usable()) return 0;
+  return int(std::min<std::int64_t>(AdvanceWidth(impl_->glyphs, style.size, text), INT_MAX));
+}
+
 }  // namespace graphics
