@@ -13,12 +13,11 @@ struct GlyphCache::FreeType {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 
-  FreeType() {
+  explicit FreeType(std::span<const unsigned char> font) {
     if (FT_Init_FreeType(&library) != 0) {
       library = nullptr;
       return;
     }
-    const std::span<const unsigned char> font = EmbeddedFont();
     if (FT_New_Memory_Face(library, font.data(), FT_Long(font.size()), 0, &face) != 0) face = nullptr;
   }
   ~FreeType() {
@@ -75,7 +74,9 @@ std::vector<Glyph::Run> RunsOf(const FT_Bitmap& bitmap) {
 
 }  // namespace
 
-GlyphCache::GlyphCache() : freeType_(std::make_unique<FreeType>()) {}
+GlyphCache::GlyphCache() : GlyphCache(EmbeddedFont()) {}
+GlyphCache::GlyphCache(std::span<const unsigned char> fontFile)
+    : freeType_(std::make_unique<FreeType>(fontFile)) {}
 GlyphCache::~GlyphCache() = default;
 
 bool GlyphCache::Usable() const { return freeType_->face != nullptr; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -44,7 +45,9 @@ class GlyphCache {
   static constexpr int kSmallestSize = 1;
   static constexpr int kLargestSize = 10;
 
+  // Reads the embedded font, or the given TrueType file, which must outlive the cache.
   GlyphCache();
+  explicit GlyphCache(std::span<const unsigned char> fontFile);
   ~GlyphCache();
   GlyphCache(const GlyphCache&) = delete;
   GlyphCache& operator=(const GlyphCache&) = delete;

@@ -73,10 +73,14 @@ std::int64_t AdvanceWidth(GlyphCache& glyphs, int size, std::string_view text) {
 }  // namespace
 
 struct TextRenderer::Impl {
+  Impl() = default;
+  explicit Impl(std::span<const unsigned char> fontFile) : glyphs(fontFile) {}
   GlyphCache glyphs;
 };
 
 TextRenderer::TextRenderer() : impl_(std::make_unique<Impl>()) {}
+TextRenderer::TextRenderer(std::span<const unsigned char> fontFile)
+    : impl_(std::make_unique<Impl>(fontFile)) {}
 TextRenderer::~TextRenderer() = default;
 
 void TextRenderer::Draw(Page& page, const ClipRect& clip, std::uint8_t colour,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "graphics/page.h"
@@ -36,6 +37,9 @@ struct TextStyle {
 class TextRenderer {
  public:
   TextRenderer();
+  // Uses the given TrueType file (which must outlive the renderer) in place of the embedded font;
+  // a file FreeType cannot read gives a renderer that draws nothing and measures 0.
+  explicit TextRenderer(std::span<const unsigned char> fontFile);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;

@@ -1,6 +1,8 @@
 #include "graphics/text.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,15 @@ TEST_F(TextOnPaper, OddBytesAndMissingGlyphsDrawSomethingOrNothingButNeverFail) 
     EXPECT_GE(renderer.Width({}, text), 0);
   }
   EXPECT_TRUE(Ink({}, 5, 5, "").Empty());
+}
+
+TEST(TextRenderer, AFontFreeTypeCannotReadDrawsNothingAndMeasuresZero) {
+  const unsigned char notAFont[] = "this is not a TrueType file";
+  TextRenderer renderer(notAFont);
+  Page page = Paper();
+  renderer.Draw(page, {}, kInk, {}, 10, 10, "GENERATIE = 0");
+  EXPECT_TRUE(InkBox(page).Empty());
+  EXPECT_EQ(renderer.Width({}, "GENERATIE = 0"), 0);
 }
 
 }  // namespace
