@@ -20,9 +20,9 @@ struct Pen {
 // 4 the user pattern as given; any other style is solid.
 std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern);
 
-// All coordinates below are page pixels and may lie far outside the page (any int whose
-// differences fit in 32 bits); nothing outside the clip rectangle or the page changes, and a clip
-// rectangle with x1 > x2 or y1 > y2 draws nothing.
+// All coordinates below are page pixels and may lie far outside the page (up to 10^9 either way;
+// a far line costs only its visible steps, a circle time and memory in its radius); nothing
+// outside the clip rectangle or the page changes, and a clip with x1 > x2 or y1 > y2 draws nothing.
 
 // Both end points included; every pixel steps one along the major axis (Bresenham; the same pixels
 // whichever end comes first). Pattern bit 15 - k % 16 decides the pixel k steps from (x1, y1) along
