@@ -1,6 +1,456 @@
 #include "graphics/sdl_window.h"
 
-// Placeholder; the SDL2 backend replaces it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "graphics/key_translation.h"
+#include "graphics/surface_platform.h"
+
 namespace graphics {
-int RunInSdlWindow(const std::function<int(Platform&)>&) { return 1; }
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// User event codes that the program's thread pushes to wake the window's thread.
+enum UserEventCode : Sint32 { kPictureChanged = 1, kRequestWaiting = 2 };
+
+// A key press that waits for its text gives up after this long without any event.
+constexpr int kTextWaitMilliseconds = 10;
+
+void PushUserEvent(UserEventCode code) {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  event.user.code = code;
+  SDL_PushEvent(&event);
+}
+
+enum class Request { kNone, kOpen, kClose, kProgramEnded };
+
+// Hands requests from the program's thread to the window's thread and the answers back. While
+// the window is open the window's thread sleeps in SDL_WaitEvent, so a request also pushes an
+// event to wake it; that push happens under the lock, and only while SDL runs.
+class Mailbox {
+ public:
+  OpenStatus Ask(Request request, std::string caption = "") {
+    std::unique_lock lock(mutex_);
+    Post(lock, request, std::move(caption));
+    changed_.wait(lock, [&] { return answered_; });
+    return answer_;
+  }
+  void Tell(Request request) {
+    std::unique_lock lock(mutex_);
+    Post(lock, request, "");
+  }
+
+  // For the window's thread: waits for a request, or takes the one waiting (kNone when none).
+  Request Wait(std::string& caption) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return request_ != Request::kNone; });
+    caption = caption_;
+    return request_;
+  }
+  Request Peek() {
+    std::lock_guard lock(mutex_);
+    return request_;
+  }
+  void Answer(OpenStatus answer, bool windowOpen) {
+    std::lock_guard lock(mutex_);
+    windowOpen_ = windowOpen;
+    answer_ = std::move(answer);
+    answered_ = true;
+    request_ = Request::kNone;
+    changed_.notify_all();
+  }
+  // Called before SDL_Quit: from now on no request may push an SDL event.
+  void WindowClosing() {
+    std::lock_guard lock(mutex_);
+    windowOpen_ = false;
+  }
+
+ private:
+  void Post(std::unique_lock<std::mutex>&, Request request, std::string caption) {
+    request_ = request;
+    caption_ = std::move(caption);
+    answered_ = false;
+    if (windowOpen_) PushUserEvent(kRequestWaiting);
+    changed_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Request request_ = Request::kNone;
+  std::string caption_;
+  bool answered_ = false;
+  OpenStatus answer_;
+  bool windowOpen_ = false;
+};
+
+// The platform as the program's thread sees it: drawing happens here, the window lives on the
+// window's thread.
+class SdlPlatform final : public SurfacePlatform {
+ public:
+  explicit SdlPlatform(Mailbox& mailbox) : mailbox_(mailbox) {}
+
+  OpenStatus OpenGraphWindow(std::int16_t& driver, std::int16_t& mode,
+                             std::string_view caption) override {
+    if (std::string reason = CheckModeCodes(driver, mode); !reason.empty()) return {false, reason};
+    CloseGraphWindow();
+    OpenStatus status = mailbox_.Ask(Request::kOpen, std::string(caption));
+    if (status.opened) ResetForOpen();
+    return status;
+  }
+
+  void CloseGraphWindow() override {
+    if (!IsOpen()) return;
+    MarkClosed();
+    mailbox_.Ask(Request::kClose);
+  }
+
+  // The window's thread clears this just before it copies the shown page.
+  std::atomic<bool> pictureChanged{false};
+
+ protected:
+  void ShownPictureChanged() override {
+    // One waiting event is enough: the window copies the latest page when it gets to it, so a
+    // fast frame loop cannot flood the event queue.
+    if (!pictureChanged.exchange(true)) PushUserEvent(kPictureChanged);
+  }
+
+ private:
+  Mailbox& mailbox_;
+};
+
+struct SpecialKey {
+  SDL_Keycode sym;
+  Key key;
+};
+constexpr SpecialKey kSpecialKeys[] = {
+    {SDLK_ESCAPE, Key::kEscape},  {SDLK_RETURN, Key::kEnter},        {SDLK_RETURN2, Key::kEnter},
+    {SDLK_KP_ENTER, Key::kEnter}, {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_TAB, Key::kTab},
+    {SDLK_UP, Key::kUp},          {SDLK_DOWN, Key::kDown},           {SDLK_LEFT, Key::kLeft},
+    {SDLK_RIGHT, Key::kRight},    {SDLK_HOME, Key::kHome},           {SDLK_END, Key::kEnd},
+    {SDLK_PAGEUP, Key::kPageUp},  {SDLK_PAGEDOWN, Key::kPageDown},   {SDLK_INSERT, Key::kInsert},
+    {SDLK_DELETE, Key::kDelete},
+};
+
+// Keypad keys give their character with Num Lock on and act as the editing key with it off;
+// the operator keys (marked kPrintable) give their character either way.
+struct KeypadKey {
+  SDL_Keycode sym;
+  Key withoutNumLock;
+  char character;
+};
+constexpr KeypadKey kKeypadKeys[] = {
+    {SDLK_KP_8, Key::kUp, '8'},
+    {SDLK_KP_2, Key::kDown, '2'},
+    {SDLK_KP_4, Key::kLeft, '4'},
+    {SDLK_KP_6, Key::kRight, '6'},
+    {SDLK_KP_7, Key::kHome, '7'},
+    {SDLK_KP_1, Key::kEnd, '1'},
+    {SDLK_KP_9, Key::kPageUp, '9'},
+    {SDLK_KP_3, Key::kPageDown, '3'},
+    {SDLK_KP_0, Key::kInsert, '0'},
+    {SDLK_KP_PERIOD, Key::kDelete, '.'},
+    {SDLK_KP_5, Key::kIgnored, '5'},
+    {SDLK_KP_DIVIDE, Key::kPrintable, '/'},
+    {SDLK_KP_MULTIPLY, Key::kPrintable, '*'},
+    {SDLK_KP_MINUS, Key::kPrintable, '-'},
+    {SDLK_KP_PLUS, Key::kPrintable, '+'},
+};
+
+KeyPress ToKeyPress(const SDL_Keysym& keysym) {
+  KeyPress press;
+  press.ctrl = (keysym.mod & KMOD_CTRL) != 0;
+  press.alt = (keysym.mod & KMOD_ALT) != 0;
+  for (const SpecialKey& special : kSpecialKeys) {
+    if (special.sym == keysym.sym) {
+      press.key = special.key;
+      return press;
+    }
+  }
+  for (const KeypadKey& keypad : kKeypadKeys) {
+    if (keypad.sym != keysym.sym) continue;
+    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+    if (numLock || keypad.withoutNumLock == Key::kPrintable) {
+      press.key = Key::kPrintable;
+      press.character = keypad.character;
+    } else {
+      press.key = keypad.withoutNumLock;
+    }
+    return press;
+  }
+  if (keysym.sym >= SDLK_F1 && keysym.sym <= SDLK_F12) {
+    press.key = Key(int(Key::kF1) + (keysym.sym - SDLK_F1));
+    return press;
+  }
+  // Keys without a character have keycodes marked with the scancode bit; every other keycode
+  // is the key's own character (Unicode), which the text input event will refine.
+  if ((keysym.sym & SDLK_SCANCODE_MASK) == 0 && keysym.sym >= ' ') {
+    press.key = Key::kPrintable;
+    press.character = keysym.sym < 256 ? char(keysym.sym) : '?';
+  }
+  return press;
+}
+
+std::uint16_t ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+std::uint16_t ButtonBits(Uint32 state) {
+  std::uint16_t bits = 0;
+  if (state & SDL_BUTTON_LMASK) bits |= kLeftButton;
+  if (state & SDL_BUTTON_RMASK) bits |= kRightButton;
+  if (state & SDL_BUTTON_MMASK) bits |= kMiddleButton;
+  return bits;
+}
+
+// The window's thread: owns SDL from SDL_Init to SDL_Quit and everything SDL creates.
+class WindowServer {
+ public:
+  WindowServer(SdlPlatform& platform, Mailbox& mailbox) : platform_(platform), mailbox_(mailbox) {}
+
+  // Serves open and close requests until the program has ended.
+  void Run() {
+    for (;;) {
+      std::string caption;
+      const Request request = mailbox_.Wait(caption);
+      if (request == Request::kProgramEnded) return;
+      if (request == Request::kClose) {
+        mailbox_.Answer({true, ""}, false);
+        continue;
+      }
+      OpenStatus status = Open(caption);
+      mailbox_.Answer(status, status.opened);
+      if (status.opened && ServeUntilClosed() == Request::kProgramEnded) return;
+    }
+  }
+
+ private:
+  OpenStatus Fail(const std::string& what) {
+    std::string reason = what + ": " + SDL_GetError();
+    DestroyWindow();
+    SDL_Quit();
+    return {false, reason};
+  }
+
+  OpenStatus Open(const std::string& caption) {
+    // Without this SDL would turn Ctrl+C and SIGTERM into a close request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return Fail("no display mode");
+    if (desktop.w < kSurfaceWidth || desktop.h < kSurfaceHeight) {
+      SDL_SetError("the desktop is %d x %d, smaller than the 800 x 600 window", desktop.w,
+                   desktop.h);
+      return Fail("the window does not fit");
+    }
+    // Fixed size and no high-DPI flag: one window pixel is one surface pixel.
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kSurfaceWidth, kSurfaceHeight, SDL_WINDOW_SHOWN);
+    if (!window_) return Fail("the window could not be created");
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return Fail("no renderer");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kSurfaceWidth, kSurfaceHeight);
+    if (!texture_) return Fail("no texture");
+
+    SDL_DisplayMode mode{};
+    const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    frameInterval_ = std::chrono::microseconds(1'000'000 / (refresh > 0 ? refresh : 60));
+    lastPresent_ = Clock::now() - frameInterval_;
+    presentDue_ = true;
+    modifiers_ = SDL_GetModState();
+    buttons_ = 0;
+    translator_ = KeyTranslator{};
+    platform_.pictureChanged.store(false);
+    return {true, ""};
+  }
+
+  void DestroyWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void Close() {
+    mailbox_.WindowClosing();
+    DestroyWindow();
+    SDL_Quit();
+  }
+
+  // Returns the request that closed the window: kClose (answered) or kProgramEnded.
+  Request ServeUntilClosed() {
+    for (;;) {
+      SDL_Event event;
+      const std::optional<int> timeout = WaitLimit();
+      // A 0 from either wait means no event (a timeout, or an error treated alike).
+      const int got = timeout ? SDL_WaitEventTimeout(&event, *timeout) : SDL_WaitEvent(&event);
+      if (got) {
+        if (event.type == SDL_USEREVENT && event.user.code == kRequestWaiting) {
+          const Request request = mailbox_.Peek();
+          if (request == Request::kClose || request == Request::kProgramEnded) {
+            Close();
+            if (request == Request::kClose) mailbox_.Answer({true, ""}, false);
+            return request;
+          }
+        }
+        Handle(event);
+      } else {
+        PushKeys(translator_.EndOfEvents());
+      }
+      if (presentDue_ &&
+          Clock::now() - lastPresent_ >= (vsync_ ? Clock::duration{} : frameInterval_)) {
+        Present();
+      }
+    }
+  }
+
+  // How long the next wait may last: forever, unless a key press waits for its text or a
+  // picture waits for the next refresh.
+  std::optional<int> WaitLimit() const {
+    std::optional<int> limit;
+    if (translator_.PressWaiting()) limit = kTextWaitMilliseconds;
+    if (presentDue_) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastPresent_ + frameInterval_ -
+                                                                     Clock::now());
+      const int ms = std::max(0, int(left.count()));
+      limit = limit ? std::min(*limit, ms) : ms;
+    }
+    return limit;
+  }
+
+  void Handle(const SDL_Event& event) {
+    if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) {
+      PushKeys(translator_.EndOfEvents());
+    }
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        modifiers_ = event.key.keysym.mod;
+        PushKeys(translator_.Press(ToKeyPress(event.key.keysym)));
+        break;
+      case SDL_KEYUP:
+        modifiers_ = event.key.keysym.mod;
+        break;
+      case SDL_TEXTINPUT:
+        PushKeys(translator_.Text(event.text.text));
+        break;
+      case SDL_MOUSEMOTION:
+        buttons_ = ButtonBits(event.motion.state);
+        SetPointer(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        buttons_ |= ButtonBit(event.button.button);
+        SetPointer(event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        buttons_ &= ~ButtonBit(event.button.button);
+        SetPointer(event.button.x, event.button.y);
+        break;
+      case SDL_WINDOWEVENT:
+        // The close box only asks; the program decides. SDL_QUIT, which follows it for the
+        // last window, is ignored so that one request gives one key.
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) platform_.Keys().PushTwoCodeKey(107);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentDue_ = true;
+        break;
+      case SDL_USEREVENT:
+        if (event.user.code == kPictureChanged) presentDue_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void SetPointer(int x, int y) {
+    std::uint16_t bits = buttons_;
+    if (modifiers_ & KMOD_SHIFT) bits |= kShiftHeld;
+    if (modifiers_ & KMOD_CTRL) bits |= kCtrlHeld;
+    platform_.Pointer().Set(x, y, bits);
+  }
+
+  void PushKeys(const std::vector<KeyCode>& codes) {
+    for (KeyCode code : codes) {
+      if (code.twoCodes) {
+        platform_.Keys().PushTwoCodeKey(code.code);
+      } else {
+        platform_.Keys().PushKey(code.code);
+      }
+    }
+  }
+
+  void Present() {
+    // Cleared before the copy: a change made during the copy asks for another picture.
+    platform_.pictureChanged.store(false);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      // A locked texture is write-only: the copy writes every pixel, row by row at the pitch.
+      platform_.CopyShownArgb(static_cast<std::uint32_t*>(pixels), pitch / 4);
+      SDL_UnlockTexture(texture_);
+    }
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    presentDue_ = false;
+    lastPresent_ = Clock::now();
+  }
+
+  SdlPlatform& platform_;
+  Mailbox& mailbox_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool vsync_ = false;
+  Clock::duration frameInterval_{};
+  Clock::time_point lastPresent_{};
+  bool presentDue_ = false;
+  Uint16 modifiers_ = 0;
+  std::uint16_t buttons_ = 0;
+  KeyTranslator translator_;
+};
+
+}  // namespace
+
+int RunInSdlWindow(const std::function<int(Platform&)>& program) {
+  Mailbox mailbox;
+  SdlPlatform platform(mailbox);
+  int status = 1;
+  std::thread programThread([&] {
+    try {
+      status = program(platform);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "the program stopped: %s\n", error.what());
+    }
+    mailbox.Tell(Request::kProgramEnded);
+  });
+  WindowServer(platform, mailbox).Run();
+  programThread.join();
+  return status;
+}
+
 }  // namespace graphics

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "graphics/demo/platform_demo_screen.h"
+#include "graphics/headless_window.h"
+#include "graphics/testing/real_window.h"
+
+namespace graphics {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::RealWindowSession;
+
+// The demo's shown picture in the headless window: its first frame, or, given input, the frame
+// drawn right after that input arrived.
+std::vector<Rgb> HeadlessPicture(const std::function<void(HeadlessWindow&)>& input = nullptr) {
+  HeadlessWindow window;
+  if (input) window.AtShownPage(1, input);
+  window.LimitFrames(input ? 2 : 1);
+  try {
+    RunPlatformDemo(window);
+  } catch (const ScriptExhausted&) {
+  }
+  return window.ShownPicture();
+}
+
+// Polls the window until it shows exactly the expected picture; on failure keeps the last
+// capture as a PNG for a look.
+bool ShowsPicture(RealWindowSession& session, const std::vector<Rgb>& expected,
+                  const std::string& dumpName) {
+  Picture picture;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < deadline) {
+    picture = session.Capture();
+    if (picture.pixels == expected) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  if (picture.width > 0) {
+    WritePng(::testing::TempDir() + dumpName + ".png", picture.width, picture.height,
+             picture.pixels);
+  }
+  return false;
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
+    session_ = RealWindowSession::Start(PLATFORM_DEMO_PATH, "PLATFORM DEMO");
+    ASSERT_NE(session_, nullptr) << "no window captioned PLATFORM DEMO appeared";
+  }
+  std::unique_ptr<RealWindowSession> session_;
+};
+
+TEST_F(RealWindow, ShowsExactlyTheHeadlessPicture) {
+  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture(), "demo-first-frame"));
+  const Picture picture = session_->Capture();
+  ASSERT_EQ(picture.width, 800);
+  ASSERT_EQ(picture.height, 600);
+  // A few pixels of known colour guard against a headless picture that is wrong in the same way.
+  auto at = [&](int x, int y) { return picture.pixels[std::size_t(y) * 800 + x]; };
+  EXPECT_EQ(at(0, 0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(640, 70), (Rgb{0, 168, 0}));                // palette 2 filled box
+  EXPECT_EQ(at(705, 45), (Rgb{252, 124, 252}));            // pink filled box
+  EXPECT_EQ(at(740, 70), (Rgb{0, 0, 0}));                  // empty fill inside it
+  EXPECT_EQ(at(400, 70), (Rgb{252, 252, 252}));            // left side of the white outline
+  EXPECT_EQ(at(25 + 48 * 15, 425), (Rgb{252, 252, 252}));  // swatch of palette 15
+}
+
+TEST_F(RealWindow, LeftButtonHeldShowsTheMarkerAtThePointer) {
+  session_->MovePointer(420, 570);
+  session_->PressButton(1);
+  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([](HeadlessWindow& w) {
+    w.MovePointer(420, 570);
+    w.SetButtons(1);
+  }),
+                           "demo-marker"));
+  session_->ReleaseButton(1);
+  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture(), "demo-marker-gone"));
+}
+
+TEST_F(RealWindow, TypedKeysGiveTheirCodes) {
+  for (const char* key : {"a", "shift+a", "ctrl+a", "Up", "F1", "F12"}) session_->PressKey(key);
+  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([](HeadlessWindow& w) {
+    for (int code : {97, 65, 1}) w.PressKey(std::uint8_t(code));
+    for (int code : {72, 59, 134}) w.PressTwoCodeKey(std::uint8_t(code));
+  }),
+                           "demo-keys"));
+}
+
+TEST_F(RealWindow, CloseRequestOnlyQueuesItsCodesAndEscapeEnds) {
+  session_->RequestClose();
+  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([](HeadlessWindow& w) { w.RequestClose(); }),
+                           "demo-close-request"));
+  EXPECT_FALSE(session_->WaitForExit(300ms).has_value()) << "a close request ended the program";
+  session_->PressKey("Escape");
+  EXPECT_EQ(session_->WaitForExit(), 0);
+}
+
+TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
+  // Forcing the X11 driver keeps SDL from trying any other video system.
+  const std::string command =
+      std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + PLATFORM_DEMO_PATH +
+      "' 2>&1 >/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  EXPECT_NE(output.find("PLATFORM DEMO"), std::string::npos) << output;
+  EXPECT_NE(output.find("video"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace graphics

@@ -1,0 +1,265 @@
+#include "graphics/testing/real_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace graphics::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// Keeps a test from dying when the X server closes the connection under it.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+std::string WindowName(Display* display, Window window) {
+  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &data) == Success &&
+      data) {
+    name.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    if (!name.empty()) return name;
+  }
+  char* plain = nullptr;
+  if (XFetchName(display, window, &plain) && plain) {
+    name = plain;
+    XFree(plain);
+  }
+  return name;
+}
+
+// The top-level windows (there is no window manager, so they are the root's children) and,
+// one level down, their children, whose caption is exactly the one asked for and that are mapped.
+Window FindMappedWindow(Display* display, const std::string& caption) {
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (WindowName(display, children[i]) == caption &&
+        XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable) {
+      found = children[i];
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+int Shift(unsigned long mask) {
+  int shift = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+// Runs a command without a shell, waits at most the timeout, and kills it when it is too slow.
+bool RunCommand(const std::vector<std::string>& words, std::chrono::milliseconds timeout = 5s) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  const auto deadline = Clock::now() + timeout;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return false;
+  Display* display = XOpenDisplay(name);
+  if (!display) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
+struct RealWindowSession::Impl {
+  pid_t pid = -1;
+  std::optional<int> exitStatus;
+  Display* display = nullptr;
+  Window window = 0;
+
+  ~Impl() {
+    if (pid > 0 && !exitStatus) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (display) XCloseDisplay(display);
+  }
+
+  bool Running() {
+    if (exitStatus) return false;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) return true;
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+
+  // xdotool sends through the XTEST extension to the window that has the focus; there is no
+  // window manager to give it, so the session does before each key.
+  void Focus() {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+  }
+
+  void Xdotool(std::vector<std::string> words) {
+    words.insert(words.begin(), "xdotool");
+    RunCommand(words);
+  }
+
+  std::optional<Picture> TryCapture() {
+    XImage* image = XGetImage(display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    if (!image) return std::nullopt;
+    Picture picture{kWidth, kHeight, std::vector<Rgb>(std::size_t(kWidth) * kHeight)};
+    const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
+              blueShift = Shift(image->blue_mask);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        picture.pixels[std::size_t(y) * kWidth + x] = {
+            std::uint8_t((pixel & image->red_mask) >> redShift),
+            std::uint8_t((pixel & image->green_mask) >> greenShift),
+            std::uint8_t((pixel & image->blue_mask) >> blueShift)};
+      }
+    }
+    XDestroyImage(image);
+    return picture;
+  }
+};
+
+RealWindowSession::RealWindowSession(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+RealWindowSession::~RealWindowSession() = default;
+
+std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& executable,
+                                                            const std::string& caption,
+                                                            std::chrono::milliseconds timeout) {
+  XSetErrorHandler(IgnoreXErrors);
+  auto impl = std::make_unique<Impl>();
+  impl->display = XOpenDisplay(nullptr);
+  if (!impl->display) return nullptr;
+  impl->pid = fork();
+  if (impl->pid < 0) return nullptr;
+  if (impl->pid == 0) {
+    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline && impl->Running()) {
+    impl->window = FindMappedWindow(impl->display, caption);
+    if (impl->window && impl->TryCapture()) {
+      // Mapped is not yet drawn: give the window's first present a moment to land.
+      std::this_thread::sleep_for(200ms);
+      impl->Focus();
+      return std::unique_ptr<RealWindowSession>(new RealWindowSession(std::move(impl)));
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  return nullptr;  // the Impl's destructor kills the program
+}
+
+void RealWindowSession::MovePointer(int x, int y) {
+  impl_->Xdotool({"mousemove", "--window", std::to_string(impl_->window), std::to_string(x),
+                  std::to_string(y)});
+}
+
+void RealWindowSession::PressButton(int button) {
+  impl_->Xdotool({"mousedown", std::to_string(button)});
+}
+
+void RealWindowSession::ReleaseButton(int button) {
+  impl_->Xdotool({"mouseup", std::to_string(button)});
+}
+
+void RealWindowSession::Click(int button) { impl_->Xdotool({"click", std::to_string(button)}); }
+
+void RealWindowSession::PressKey(const std::string& keyName) {
+  impl_->Focus();
+  impl_->Xdotool({"key", keyName});
+}
+
+void RealWindowSession::KeyDown(const std::string& keyName) {
+  impl_->Focus();
+  impl_->Xdotool({"keydown", keyName});
+}
+
+void RealWindowSession::KeyUp(const std::string& keyName) {
+  impl_->Focus();
+  impl_->Xdotool({"keyup", keyName});
+}
+
+void RealWindowSession::RequestClose() {
+  Display* display = impl_->display;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = impl_->window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, impl_->window, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+Picture RealWindowSession::Capture() {
+  if (std::optional<Picture> picture = impl_->TryCapture()) return *picture;
+  return Picture{};
+}
+
+bool RealWindowSession::WaitForPixel(int x, int y, Rgb colour, std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  do {
+    const Picture picture = Capture();
+    if (!picture.pixels.empty() && picture.pixels[std::size_t(y) * picture.width + x] == colour) {
+      return true;
+    }
+    std::this_thread::sleep_for(10ms);
+  } while (Clock::now() < deadline);
+  return false;
+}
+
+std::optional<int> RealWindowSession::WaitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (impl_->Running()) {
+    if (Clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(5ms);
+  }
+  return impl_->exitStatus;
+}
+
+}  // namespace graphics::testing
