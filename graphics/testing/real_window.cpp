@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -98,12 +99,23 @@ bool RunCommand(const std::vector<std::string>& words, std::chrono::milliseconds
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// An X server without -noreset starts over when its last client leaves and refuses connections
+// meanwhile, so a test that follows another retries for a moment.
+Display* OpenDisplay(std::chrono::milliseconds patience = 2s) {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return nullptr;
+  const auto deadline = Clock::now() + patience;
+  for (;;) {
+    if (Display* display = XOpenDisplay(name)) return display;
+    if (Clock::now() > deadline) return nullptr;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
 }  // namespace
 
 bool DisplayAvailable() {
-  const char* name = std::getenv("DISPLAY");
-  if (!name || !*name) return false;
-  Display* display = XOpenDisplay(name);
+  Display* display = OpenDisplay();
   if (!display) return false;
   XCloseDisplay(display);
   return true;
@@ -171,7 +183,7 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& e
                                                             std::chrono::milliseconds timeout) {
   XSetErrorHandler(IgnoreXErrors);
   auto impl = std::make_unique<Impl>();
-  impl->display = XOpenDisplay(nullptr);
+  impl->display = OpenDisplay();
   if (!impl->display) return nullptr;
   impl->pid = fork();
   if (impl->pid < 0) return nullptr;
@@ -189,6 +201,10 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& e
       return std::unique_ptr<RealWindowSession>(new RealWindowSession(std::move(impl)));
     }
     std::this_thread::sleep_for(20ms);
+  }
+  if (impl->exitStatus) {
+    std::fprintf(stderr, "%s ended with status %d before its window appeared\n", executable.c_str(),
+                 *impl->exitStatus);
   }
   return nullptr;  // the Impl's destructor kills the program
 }
