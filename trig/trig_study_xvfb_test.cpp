@@ -22,6 +22,12 @@ TEST(TrigStudyWindow, TheTickFollowsThePointerAndAKeyEndsIt) {
   EXPECT_TRUE(session->WaitForPixel(250, 296, kShownWhite));
   EXPECT_TRUE(session->WaitForPixel(600, 296, kBlack));
 
+  // Shift alone queues no key code, so the program still follows the pointer afterwards.
+  session->KeyDown("shift_L");
+  session->KeyUp("shift_L");
+  session->MovePointer(450, 400);
+  EXPECT_TRUE(session->WaitForPixel(450, 296, kShownWhite));
+
   session->PressKey("a");
   EXPECT_EQ(session->WaitForExit(), 0);
 }
