@@ -24,4 +24,4 @@ test-asan: deps
 
 test-tsan: deps
 	@cmake --preset tsan >/dev/null && cmake --build build-tsan -j $(JOBS)
-	@tools/with-xvfb.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L concurrency
+	@tools/with-xvfb.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L "concurrency|xvfb"
