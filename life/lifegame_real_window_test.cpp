@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "graphics/testing/real_window.h"
+
+namespace life {
+namespace {
+
+using graphics::Rgb;
+using graphics::testing::RealWindowSession;
+
+constexpr Rgb kShownCyan{0, 252, 252};
+constexpr Rgb kBlack{0, 0, 0};
+
+TEST(LifegameInRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
+  if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
+  auto game = RealWindowSession::Start(LIFEGAME_PATH, "CONWAY - JOCUL VIETII");
+  ASSERT_TRUE(game) << "the window did not appear";
+
+  // A vertical blinker in column 10, rows 9 to 11 (cells 16 pixels apart below x 400).
+  for (int y : {152, 168, 184}) {
+    game->MovePointer(168, y);
+    game->Click(1);
+    ASSERT_TRUE(game->WaitForPixel(168, y, kShownCyan)) << "the click at y " << y << " toggled nothing";
+  }
+
+  game->RequestClose();  // ignored
+  game->PressKey("space");
+  EXPECT_TRUE(game->WaitForPixel(152, 168, kShownCyan)) << "the blinker did not turn";
+  EXPECT_TRUE(game->WaitForPixel(168, 152, kBlack));
+
+  game->PressKey("Escape");
+  EXPECT_EQ(game->WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace life
