@@ -177,7 +177,7 @@ TEST(LifeScreen, LaterCellsDrawOverTheEdgesTheyShare) {
   EXPECT_EQ(At(picture, 95, 175), kShownCyan);
 }
 
-TEST(LifeScreen, DragTogglesEachCellAFrameFindsOnceUntilTheNextPress) {
+TEST(LifeScreen, DragTogglesEachCellAFrameFindsOnceUntilTheButtonsChange) {
   GameRun run;
   const auto moveTo = [](int x, int y) { return [=](HeadlessWindow& w) { w.MovePointer(x, y); }; };
   run.At(1, [](HeadlessWindow& w) {
@@ -191,10 +191,14 @@ TEST(LifeScreen, DragTogglesEachCellAFrameFindsOnceUntilTheNextPress) {
   run.CaptureAt(7);
   run.At(7, [](HeadlessWindow& w) { w.SetButtons(1); });  // a new press over (6, 6)
   run.CaptureAt(10);
-  run.EscapeAt(10);
+  run.At(10, [](HeadlessWindow& w) { w.SetButtons(1 | 8); });  // Shift joins: a change, no toggle
+  run.At(11, [](HeadlessWindow& w) { w.SetButtons(1); });      // and leaves: a change, a toggle
+  run.CaptureAt(14);
+  run.EscapeAt(14);
   EXPECT_EQ(run.Run(), 0);
   EXPECT_EQ(CyanCells(run.shown.at(7)), (std::vector<Cell>{{6, 6}, {7, 6}, {12, 6}}));
   EXPECT_EQ(CyanCells(run.shown.at(10)), (std::vector<Cell>{{7, 6}, {12, 6}}));
+  EXPECT_EQ(CyanCells(run.shown.at(14)), (std::vector<Cell>{{6, 6}, {7, 6}, {12, 6}}));
 }
 
 TEST(LifeScreen, OnlyTheExactButtonStatesToggleOrStep) {
