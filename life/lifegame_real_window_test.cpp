@@ -19,8 +19,10 @@ TEST(LifegameInRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
   // A vertical blinker in column 10, rows 9 to 11 (cells 16 pixels apart below x 400).
   for (int y : {152, 168, 184}) {
     game->MovePointer(168, y);
-    game->Click(1);
-    ASSERT_TRUE(game->WaitForPixel(168, y, kShownCyan)) << "the click at y " << y << " toggled nothing";
+    // Held until it shows: the game samples the buttons once per frame, as a person's click lasts.
+    game->PressButton(1);
+    ASSERT_TRUE(game->WaitForPixel(168, y, kShownCyan)) << "the press at y " << y << " toggled nothing";
+    game->ReleaseButton(1);
   }
 
   game->RequestClose();  // ignored
