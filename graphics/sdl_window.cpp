@@ -255,6 +255,9 @@ class WindowServer {
   OpenStatus Open(const std::string& caption) {
     // Without this SDL would turn Ctrl+C and SIGTERM into a close request.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL drops a click that arrives within moments of the window gaining focus; a program
+    // that polls the buttons would miss that press for good.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return Fail("no display mode");

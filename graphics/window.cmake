@@ -30,4 +30,5 @@ target_compile_definitions(real_window_tests PRIVATE
                            PLATFORM_DEMO_PATH="$<TARGET_FILE:platform_demo>")
 add_dependencies(real_window_tests platform_demo)
 tg_warnings(real_window_tests)
-gtest_discover_tests(real_window_tests PROPERTIES LABELS "xvfb;concurrency" RUN_SERIAL TRUE)
+gtest_discover_tests(real_window_tests PROPERTIES LABELS "xvfb;concurrency" RUN_SERIAL TRUE
+                     ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/testing/tsan-suppressions.txt")

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -191,16 +192,27 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& e
     execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  // Mapped is not yet drawn: the first picture is there once captures stop changing, and a
+  // window that stays all black is taken as drawn after a second of that.
   const auto deadline = Clock::now() + timeout;
+  std::optional<Picture> previous;
+  auto stableSince = Clock::now();
   while (Clock::now() < deadline && impl->Running()) {
-    impl->window = FindMappedWindow(impl->display, caption);
-    if (impl->window && impl->TryCapture()) {
-      // Mapped is not yet drawn: give the window's first present a moment to land.
-      std::this_thread::sleep_for(200ms);
-      impl->Focus();
-      return std::unique_ptr<RealWindowSession>(new RealWindowSession(std::move(impl)));
+    if (!impl->window) impl->window = FindMappedWindow(impl->display, caption);
+    std::optional<Picture> picture;
+    if (impl->window) picture = impl->TryCapture();
+    if (!picture || !previous || picture->pixels != previous->pixels) stableSince = Clock::now();
+    if (picture && previous && picture->pixels == previous->pixels) {
+      const bool blank = std::all_of(picture->pixels.begin(), picture->pixels.end(), [](Rgb pixel) {
+        return pixel == Rgb{0, 0, 0};
+      });
+      if (Clock::now() - stableSince >= (blank ? 1000ms : 100ms)) {
+        impl->Focus();
+        return std::unique_ptr<RealWindowSession>(new RealWindowSession(std::move(impl)));
+      }
     }
-    std::this_thread::sleep_for(20ms);
+    previous = std::move(picture);
+    std::this_thread::sleep_for(50ms);
   }
   if (impl->exitStatus) {
     std::fprintf(stderr, "%s ended with status %d before its window appeared\n", executable.c_str(),
