@@ -12,7 +12,8 @@ inline constexpr std::int32_t kCellCount = kBoardSize * kBoardSize;
 // column 0 at the left and row 0 at the top. The flat arrays run column by column: the cell
 // (c, r) is at index c * 50 + r.
 struct LifeBoard {
-  std::array<std::array<std::int32_t, kBoardSize>, kBoardSize> cells{};      // [column][row]: 1 live, 0 dead
+  std::array<std::array<std::int32_t, kBoardSize>, kBoardSize>
+      cells{};  // [column][row]: 1 live, 0 dead
   std::array<std::array<std::int32_t, kBoardSize>, kBoardSize> nextCells{};  // written by the step
   std::array<std::int32_t, kCellCount> shownState{};   // what the screen draws: +1 live, -1 dead
   std::array<std::int32_t, kCellCount> toggleLocks{};  // 1: toggled during this pointer press

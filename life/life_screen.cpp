@@ -27,7 +27,9 @@ CellBox BoxOfCell(double cellSize, std::int32_t column, std::int32_t row) {
   return {left, left + size, top, top + size};
 }
 
-std::int16_t Pixel(long double edge) { return static_cast<std::int16_t>(graphics::PixelRound(edge)); }
+std::int16_t Pixel(long double edge) {
+  return static_cast<std::int16_t>(graphics::PixelRound(edge));
+}
 
 // The pointer is compared with the real box, both bounds included, before any rounding.
 bool Contains(const CellBox& box, std::int32_t x, std::int32_t y) {

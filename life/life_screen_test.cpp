@@ -84,11 +84,14 @@ struct GameRun {
 
   // Keeps the picture on the screen once the n-th frame has flipped pages: the n-1-th frame's.
   void CaptureAt(int frame) {
-    window.AtShownPage(frame, [this, frame](HeadlessWindow& w) { shown[frame] = w.ShownPicture(); });
+    window.AtShownPage(frame,
+                       [this, frame](HeadlessWindow& w) { shown[frame] = w.ShownPicture(); });
   }
   // Input given here is taken by the frame's key read and by the next frame's pointer read.
   void At(int frame, HeadlessWindow::Step step) { window.AtShownPage(frame, std::move(step)); }
-  void EscapeAt(int frame) { At(frame, [](HeadlessWindow& w) { w.PressKey(27); }); }
+  void EscapeAt(int frame) {
+    At(frame, [](HeadlessWindow& w) { w.PressKey(27); });
+  }
   int Run(graphics::Platform* through = nullptr) {
     window.LimitFrames(100);
     return RunLifeGame(through ? *through : window);
@@ -100,7 +103,8 @@ std::vector<std::string> Counters(const graphics::CallRecorder& recorder) {
   std::vector<std::string> counters;
   for (const std::string& call : recorder.Calls()) {
     const std::string prefix = "DrawTextAt(0, 0, \"GENERATIE = ";
-    if (call.starts_with(prefix)) counters.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 2));
+    if (call.starts_with(prefix))
+      counters.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 2));
   }
   return counters;
 }
@@ -138,7 +142,7 @@ TEST(LifeScreen, ClickTogglesTheCellWhoseRealBoxHoldsThePointer) {
     Cell cell;
   };
   const Click cases[] = {
-      {15, 100, {0, 6}},  {16, 100, {1, 6}},   {399, 100, {24, 6}}, {400, 100, {25, 6}},
+      {15, 100, {0, 6}},   {16, 100, {1, 6}},   {399, 100, {24, 6}}, {400, 100, {25, 6}},
       {415, 100, {25, 6}}, {416, 100, {26, 6}}, {799, 100, {49, 6}}, {100, 591, {6, 36}},
       {100, 592, {6, 37}}, {100, 599, {6, 37}},
   };
@@ -154,7 +158,8 @@ TEST(LifeScreen, ClickTogglesTheCellWhoseRealBoxHoldsThePointer) {
     run.CaptureAt(4);
     run.EscapeAt(4);
     EXPECT_EQ(run.Run(), 0);
-    EXPECT_EQ(CyanCells(run.shown.at(3)), std::vector<Cell>{}) << "the clicking frame shows the board before";
+    EXPECT_EQ(CyanCells(run.shown.at(3)), std::vector<Cell>{})
+        << "the clicking frame shows the board before";
     EXPECT_EQ(CyanCells(run.shown.at(4)), std::vector<Cell>{click.cell});
   }
 }
@@ -208,7 +213,7 @@ TEST(LifeScreen, OnlyTheExactButtonStatesToggleOrStep) {
     bool steps;
   };
   const ButtonCase cases[] = {
-      {1, true, false},   {2, false, true},   {1 | 8, false, false},  {1 | 16, false, false},
+      {1, true, false},      {2, false, true},      {1 | 8, false, false}, {1 | 16, false, false},
       {1 | 2, false, false}, {1 | 4, false, false}, {2 | 8, false, false}, {2 | 16, false, false},
   };
   for (const ButtonCase& test : cases) {
@@ -222,8 +227,9 @@ TEST(LifeScreen, OnlyTheExactButtonStatesToggleOrStep) {
     run.EscapeAt(3);
     EXPECT_EQ(run.Run(&recorder), 0);
     const auto& calls = recorder.Calls();
-    const bool filled = std::any_of(calls.begin(), calls.end(),
-                                    [](const std::string& call) { return call.starts_with("FillBox("); });
+    const bool filled = std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.starts_with("FillBox(");
+    });
     EXPECT_EQ(filled, test.toggles);
     EXPECT_EQ(Counters(recorder), (std::vector<std::string>{"0", "0", test.steps ? "1" : "0"}));
   }
@@ -284,13 +290,15 @@ TEST(LifeScreen, EscapeCompletesItsFrameWhichIsNeverShown) {
   EXPECT_EQ(run.Run(&recorder), 0);
   EXPECT_TRUE(run.window.WasClosed());
   EXPECT_EQ(run.window.ShownPageCalls(), 3);
-  EXPECT_EQ(CyanCells(run.window.ShownPicture()), std::vector<Cell>{}) << "the toggle's frame was never shown";
+  EXPECT_EQ(CyanCells(run.window.ShownPicture()), std::vector<Cell>{})
+      << "the toggle's frame was never shown";
   const auto& calls = recorder.Calls();
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
             (std::vector<std::string>{"SetPenColour(white)", R"(DrawTextAt(0, 0, "GENERATIE = 0"))",
                                       "CloseGraphWindow()"}));
-  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("FillBox("); }));
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                          [](const std::string& call) { return call.starts_with("FillBox("); }));
 }
 
 TEST(LifeScreen, FrameReadsInputFlipsPagesThenDrawsEveryCellAndTheCounter) {
@@ -304,7 +312,8 @@ TEST(LifeScreen, FrameReadsInputFlipsPagesThenDrawsEveryCellAndTheCounter) {
                                        "SetTextFont(3, 0, 2)", "SetTextAnchor(0, 0)"};
   for (int frame = 1; frame <= 2; ++frame) {
     const int drawPage = frame == 1 ? 0 : 1;
-    for (std::string call : {"PointerX()", "PointerY()", "PointerButtons()"}) expected.push_back(call);
+    for (std::string call : {"PointerX()", "PointerY()", "PointerButtons()"})
+      expected.push_back(call);
     expected.push_back("SetDrawPage(" + std::to_string(drawPage) + ")");
     expected.push_back("SetShownPage(" + std::to_string(1 - drawPage) + ")");
     expected.push_back("ClearScreen()");
@@ -316,8 +325,9 @@ TEST(LifeScreen, FrameReadsInputFlipsPagesThenDrawsEveryCellAndTheCounter) {
       for (int r = 0; r < 50; ++r) {
         expected.push_back("SetFillPattern(1, cyan)");
         expected.push_back("SetPenColour(red)");
-        expected.push_back("OutlineBox(" + std::to_string(Edge(c)) + ", " + std::to_string(Edge(r)) + ", " +
-                           std::to_string(Edge(c + 1)) + ", " + std::to_string(Edge(r + 1)) + ")");
+        expected.push_back("OutlineBox(" + std::to_string(Edge(c)) + ", " +
+                           std::to_string(Edge(r)) + ", " + std::to_string(Edge(c + 1)) + ", " +
+                           std::to_string(Edge(r + 1)) + ")");
       }
     }
     expected.push_back("SetPenColour(white)");

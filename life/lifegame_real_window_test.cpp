@@ -21,7 +21,8 @@ TEST(LifegameInRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
     game->MovePointer(168, y);
     // Held until it shows: the game samples the buttons once per frame, as a person's click lasts.
     game->PressButton(1);
-    ASSERT_TRUE(game->WaitForPixel(168, y, kShownCyan)) << "the press at y " << y << " toggled nothing";
+    ASSERT_TRUE(game->WaitForPixel(168, y, kShownCyan))
+        << "the press at y " << y << " toggled nothing";
     game->ReleaseButton(1);
   }
 
