@@ -223,6 +223,17 @@ std::uint16_t ButtonBits(Uint32 state) {
   return bits;
 }
 
+// SDL falls back to a video driver that draws into memory when it finds no display; a program
+// would then wait for keys nobody can press. Those drivers serve only when asked for by name.
+std::string InvisibleDriverReason() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && name == asked) return "";
+  return "SDL found only its " + name + " video driver (is DISPLAY set?)";
+}
+
 // The window's thread: owns SDL from SDL_Init to SDL_Quit and everything SDL creates.
 class WindowServer {
  public:
@@ -259,6 +270,10 @@ class WindowServer {
     // that polls the buttons would miss that press for good.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
+    if (const std::string reason = InvisibleDriverReason(); !reason.empty()) {
+      SDL_SetError("%s", reason.c_str());
+      return Fail("no display to show the window on");
+    }
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return Fail("no display mode");
     if (desktop.w < kSurfaceWidth || desktop.h < kSurfaceHeight) {
@@ -328,11 +343,16 @@ class WindowServer {
       } else {
         PushKeys(translator_.EndOfEvents());
       }
-      if (presentDue_ &&
-          Clock::now() - lastPresent_ >= (vsync_ ? Clock::duration{} : frameInterval_)) {
+      if (presentDue_ && Clock::now() - lastPresent_ >= MinimumPresentGap()) {
         Present();
       }
     }
+  }
+
+  // Presents never come faster than the display refreshes. With vsync the present itself waits
+  // for the refresh, so a shorter gap only guards against a vsync flag that does not wait.
+  Clock::duration MinimumPresentGap() const {
+    return vsync_ ? frameInterval_ * 3 / 4 : frameInterval_;
   }
 
   // How long the next wait may last: forever, unless a key press waits for its text or a
@@ -341,8 +361,8 @@ class WindowServer {
     std::optional<int> limit;
     if (translator_.PressWaiting()) limit = kTextWaitMilliseconds;
     if (presentDue_) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(lastPresent_ + frameInterval_ -
-                                                                     Clock::now());
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          lastPresent_ + MinimumPresentGap() - Clock::now());
       const int ms = std::max(0, int(left.count()));
       limit = limit ? std::min(*limit, ms) : ms;
     }

@@ -91,8 +91,8 @@ void DrawSwatches(Platform& p) {
     p.FillBox(std::int16_t(20 + 48 * i), 450, std::int16_t(60 + 48 * i), 480);
   }
   p.SetPenColour(kLightGrey);
-  p.SetTextFont(0, 1, 1);
-  p.DrawTextAt(785, 480, "swatches");
+  p.SetTextFont(0, 1, 2);
+  p.DrawTextAt(776, 596, "upwards");
   p.SetTextFont(0, 0, 2);
 }
 

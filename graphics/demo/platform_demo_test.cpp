@@ -102,10 +102,10 @@ TEST_F(RealWindow, CloseRequestOnlyQueuesItsCodesAndEscapeEnds) {
 }
 
 TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
-  // Forcing the X11 driver keeps SDL from trying any other video system.
+  // A desktop session always has XDG_RUNTIME_DIR; without it libwayland adds lines of its own.
   const std::string command =
-      std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + PLATFORM_DEMO_PATH +
-      "' 2>&1 >/dev/null";
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+      ::testing::TempDir() + "' '" + PLATFORM_DEMO_PATH + "' 2>&1 >/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
@@ -116,7 +116,7 @@ TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
   EXPECT_NE(output.find("PLATFORM DEMO"), std::string::npos) << output;
-  EXPECT_NE(output.find("video"), std::string::npos) << output;
+  EXPECT_NE(output.find("no display"), std::string::npos) << output;
 }
 
 }  // namespace
