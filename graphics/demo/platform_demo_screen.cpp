@@ -109,6 +109,7 @@ void DrawPicture(Platform& p, const DemoInput& input) {
   for (int code : input.lastCodes) codes += " " + std::to_string(code);
   p.SetPenColour(kWhite);
   p.DrawTextAt(20, 540, codes);
+  p.DrawTextAt(20, 565, "Buttons: " + std::to_string(input.buttons));
   if (input.buttons & 1) {
     const int x = input.pointerX, y = input.pointerY;
     p.SetFillPattern(kSolidFill, kYellow);

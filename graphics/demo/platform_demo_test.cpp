@@ -71,16 +71,26 @@ TEST_F(RealWindow, ShowsExactlyTheHeadlessPicture) {
   EXPECT_EQ(at(25 + 48 * 15, 425), (Rgb{252, 252, 252}));  // swatch of palette 15
 }
 
-TEST_F(RealWindow, LeftButtonHeldShowsTheMarkerAtThePointer) {
-  session_->MovePointer(420, 570);
-  session_->PressButton(1);
-  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([](HeadlessWindow& w) {
-    w.MovePointer(420, 570);
-    w.SetButtons(1);
-  }),
-                           "demo-marker"));
-  session_->ReleaseButton(1);
-  EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture(), "demo-marker-gone"));
+TEST_F(RealWindow, ButtonsAndModifiersGiveTheirBitsAndLeftShowsTheMarker) {
+  struct Case {
+    int xButton;
+    const char* modifier;
+    std::uint16_t bits;
+  };
+  for (const Case& c : {Case{1, "", 1}, Case{3, "shift", 2 | 8}, Case{2, "ctrl", 4 | 16},
+                        Case{1, "ctrl", 1 | 16}}) {
+    session_->MovePointer(420, 570);
+    if (*c.modifier) session_->KeyDown(c.modifier);
+    session_->PressButton(c.xButton);
+    EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([&](HeadlessWindow& w) {
+      w.MovePointer(420, 570);
+      w.SetButtons(c.bits);
+    }),
+                             "demo-buttons-" + std::to_string(c.bits)))
+        << "button " << c.xButton << " with " << c.modifier;
+    session_->ReleaseButton(c.xButton);
+    if (*c.modifier) session_->KeyUp(c.modifier);
+  }
 }
 
 TEST_F(RealWindow, TypedKeysGiveTheirCodes) {
