@@ -85,8 +85,10 @@ class CurvePen {
 
 void DrawAxes(graphics::Platform& platform, const PlotFrame& frame) {
   platform.SetPenStyle(graphics::kSolidLine, 0, kAxesThickness);
-  DrawSafeLine(platform, MapToWidePixel(frame, frame.xMin, 0), MapToWidePixel(frame, frame.xMax, 0));
-  DrawSafeLine(platform, MapToWidePixel(frame, 0, frame.yMin), MapToWidePixel(frame, 0, frame.yMax));
+  DrawSafeLine(platform, MapToWidePixel(frame, frame.xMin, 0),
+               MapToWidePixel(frame, frame.xMax, 0));
+  DrawSafeLine(platform, MapToWidePixel(frame, 0, frame.yMin),
+               MapToWidePixel(frame, 0, frame.yMax));
 }
 
 // Lines at every integer between the rounded bounds; a bound that rounds outward puts its line
@@ -96,11 +98,13 @@ void DrawGrid(graphics::Platform& platform, const PlotFrame& frame) {
   platform.SetPenColour(graphics::PaletteColour{kGridColour});
   for (long long k = graphics::PixelRound(frame.xMin); k <= graphics::PixelRound(frame.xMax); ++k) {
     const double x = static_cast<double>(k);
-    DrawSafeLine(platform, MapToWidePixel(frame, x, frame.yMin), MapToWidePixel(frame, x, frame.yMax));
+    DrawSafeLine(platform, MapToWidePixel(frame, x, frame.yMin),
+                 MapToWidePixel(frame, x, frame.yMax));
   }
   for (long long k = graphics::PixelRound(frame.yMin); k <= graphics::PixelRound(frame.yMax); ++k) {
     const double y = static_cast<double>(k);
-    DrawSafeLine(platform, MapToWidePixel(frame, frame.xMin, y), MapToWidePixel(frame, frame.xMax, y));
+    DrawSafeLine(platform, MapToWidePixel(frame, frame.xMin, y),
+                 MapToWidePixel(frame, frame.xMax, y));
   }
 }
 
@@ -148,9 +152,8 @@ YRange FindYRange(const RealFunction& func, double xMin, double xMax, std::int32
 
 void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
                double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
-               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2,
-               std::int32_t segments, std::int32_t showGrid, std::int32_t showAxes,
-               std::int32_t curveColour) {
+               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
+               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour) {
   platform.SetDrawArea(Low16(areaX1), Low16(areaY1), Low16(areaX2), Low16(areaY2), true);
   platform.ClearDrawArea();
   platform.SetPenColour(graphics::PaletteColour{kAxesColour});

@@ -50,8 +50,7 @@ YRange FindYRange(const RealFunction& func, double xMin, double xMax, std::int32
 // value. Leaves the drawing area on the rectangle and the pen at the curve's last point.
 void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
                double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
-               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2,
-               std::int32_t segments, std::int32_t showGrid, std::int32_t showAxes,
-               std::int32_t curveColour);
+               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
+               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour);
 
 }  // namespace funcplot

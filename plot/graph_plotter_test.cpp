@@ -47,13 +47,11 @@ Calls Join(std::initializer_list<Calls> parts) {
 }
 
 const Calls kStart = {"SetDrawArea(10, 20, 110, 70, 1)", "ClearDrawArea()", "SetPenColour(11)"};
-const Calls kAxes = {"SetPenStyle(0, 0, 3)", "DrawLine(0, 25, 100, 25)",
-                     "DrawLine(33, 50, 33, 0)"};
-const Calls kGrid = {"SetPenStyle(3, 0, 1)",      "SetPenColour(7)",
-                     "DrawLine(0, 50, 0, 0)",     "DrawLine(33, 50, 33, 0)",
-                     "DrawLine(67, 50, 67, 0)",   "DrawLine(100, 50, 100, 0)",
-                     "DrawLine(0, 50, 100, 50)",  "DrawLine(0, 25, 100, 25)",
-                     "DrawLine(0, 0, 100, 0)"};
+const Calls kAxes = {"SetPenStyle(0, 0, 3)", "DrawLine(0, 25, 100, 25)", "DrawLine(33, 50, 33, 0)"};
+const Calls kGrid = {
+    "SetPenStyle(3, 0, 1)",     "SetPenColour(7)",          "DrawLine(0, 50, 0, 0)",
+    "DrawLine(33, 50, 33, 0)",  "DrawLine(67, 50, 67, 0)",  "DrawLine(100, 50, 100, 0)",
+    "DrawLine(0, 50, 100, 50)", "DrawLine(0, 25, 100, 25)", "DrawLine(0, 0, 100, 0)"};
 const Calls kCurvePen = {"SetPenStyle(0, 0, 1)", "SetPenColour(12)"};
 const Calls kCurve = {"MovePen(0, 50)", "LineToPoint(33, 25)", "LineToPoint(67, 0)",
                       "LineToPoint(100, -25)"};
@@ -83,7 +81,10 @@ TEST(PlotGraph, WithoutSegmentsCallsTheFunctionOnceAndOnlyMovesThePen) {
   for (std::int32_t segments : {0, -5}) {
     std::vector<double> asked;
     PlotCase plot;
-    plot.func = [&](double x) { asked.push_back(x); return x; };
+    plot.func = [&](double x) {
+      asked.push_back(x);
+      return x;
+    };
     plot.segments = segments;
     EXPECT_EQ(RecordedPlot(plot), Join({kStart, kAxes, kGrid, kCurvePen, {"MovePen(0, 50)"}}));
     EXPECT_EQ(asked, std::vector<double>{-1});
@@ -93,7 +94,10 @@ TEST(PlotGraph, WithoutSegmentsCallsTheFunctionOnceAndOnlyMovesThePen) {
 TEST(PlotGraph, AutoscalingSamplesTwiceAtTheSamePointsAndPutsTheExtremesOnTheEdges) {
   std::vector<double> asked;
   PlotCase plot;
-  plot.func = [&](double x) { asked.push_back(x); return x * x; };
+  plot.func = [&](double x) {
+    asked.push_back(x);
+    return x * x;
+  };
   plot.autoScale = 1;
   plot.yMin = -100;  // no effect: the samples decide
   plot.showGrid = plot.showAxes = 0;
@@ -108,7 +112,10 @@ TEST(PlotGraph, AutoscalingSamplesTwiceAtTheSamePointsAndPutsTheExtremesOnTheEdg
 TEST(PlotGraph, AutoscaleValuesOtherThanOneKeepTheGivenRange) {
   std::vector<double> asked;
   PlotCase plot;
-  plot.func = [&](double x) { asked.push_back(x); return x; };
+  plot.func = [&](double x) {
+    asked.push_back(x);
+    return x;
+  };
   plot.autoScale = 2;
   EXPECT_EQ(RecordedPlot(plot), Join({kStart, kAxes, kGrid, kCurvePen, kCurve}));
   EXPECT_EQ(asked.size(), 4u);
@@ -191,9 +198,9 @@ TEST(PlotGraph, BreaksTheCurveAtSamplesWithoutAFiniteValue) {
     return x;
   };
   const Calls calls = RecordedPlot(plot);
-  EXPECT_EQ(Calls(calls.begin() + 5, calls.end()),
-            (Calls{"MovePen(17, 50)", "LineToPoint(33, 40)", "MovePen(83, 10)",
-                   "LineToPoint(100, 0)"}));
+  EXPECT_EQ(
+      Calls(calls.begin() + 5, calls.end()),
+      (Calls{"MovePen(17, 50)", "LineToPoint(33, 40)", "MovePen(83, 10)", "LineToPoint(100, 0)"}));
 }
 
 // The picture that coordinates of any size would give: each segment drawn straight from its

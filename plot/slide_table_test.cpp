@@ -77,8 +77,8 @@ TEST(Slides, AutoscaledRangesAreTheSampledExtremes) {
     int slide;
     double yMin, yMax, tolerance;
   };
-  for (Case c : {Case{1, -9.28, 9.68, 0.005}, Case{2, -1.76, 0.25, 0.005},
-                 Case{5, -81.6, 81.6, 0.05}}) {
+  for (Case c :
+       {Case{1, -9.28, 9.68, 0.005}, Case{2, -1.76, 0.25, 0.005}, Case{5, -81.6, 81.6, 0.05}}) {
     const Slide& s = SlideNumber(c.slide);
     const YRange range = FindYRange(s.func, s.xMin, s.xMax, s.segments, {s.yMin, s.yMax});
     EXPECT_NEAR(range.yMin, c.yMin, c.tolerance) << "slide " << c.slide;
@@ -118,7 +118,8 @@ TEST(Slides, AxesFallOnTheRoundedHalves) {
 
 TEST(Slides, LogWavePassesThroughTheCrossingOfTheAxes) {
   const Calls calls = RecordedSlide(1);
-  const std::vector<Line> axes = LinesBetween(calls, "SetPenStyle(0, 0, 3)", "SetPenStyle(3, 0, 1)");
+  const std::vector<Line> axes =
+      LinesBetween(calls, "SetPenStyle(0, 0, 3)", "SetPenStyle(3, 0, 1)");
   ASSERT_EQ(axes.size(), 2u);
   EXPECT_EQ(axes[1].x1, 150);
   const Calls curve = Curve(calls);
