@@ -30,5 +30,21 @@ target_compile_definitions(real_window_tests PRIVATE
                            PLATFORM_DEMO_PATH="$<TARGET_FILE:platform_demo>")
 add_dependencies(real_window_tests platform_demo)
 tg_warnings(real_window_tests)
-gtest_discover_tests(real_window_tests PROPERTIES LABELS "xvfb;concurrency" RUN_SERIAL TRUE
-                     ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/testing/tsan-suppressions.txt")
+# Under the sanitizers the program in the window reports faults of system libraries: Mesa's
+# llvmpipe teardown race (see testing/tsan-suppressions.txt), and libdbus's allocations, which
+# SDL never frees when no session bus answers; their stacks cannot be unwound, so leak checks are
+# off here and left to the headless tests, which run the same drawing and input code.
+set(sanitizer_options "")
+if(TG_SANITIZE STREQUAL "thread")
+  set(sanitizer_options "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/testing/tsan-suppressions.txt")
+elseif(TG_SANITIZE STREQUAL "address")
+  set(sanitizer_options "ASAN_OPTIONS=detect_leaks=0")
+endif()
+# gtest_discover_tests flattens list values of PROPERTIES (two labels would become a label and a
+# stray property), so the properties are set by a script that CTest runs after the discovered list.
+gtest_discover_tests(real_window_tests TEST_LIST real_window_test_names)
+set(real_window_properties "${CMAKE_CURRENT_BINARY_DIR}/real_window_tests_properties.cmake")
+file(WRITE "${real_window_properties}"
+     "set_tests_properties(\${real_window_test_names} PROPERTIES LABELS \"xvfb;concurrency\" "
+     "RUN_SERIAL TRUE ENVIRONMENT \"${sanitizer_options}\")\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${real_window_properties}")
