@@ -52,13 +52,14 @@ class Mailbox {
     Post(lock, request, "");
   }
 
-  // For the window's thread: waits for a request, or takes the one waiting (kNone when none).
+  // For the window's thread while no window is open: waits for the next request.
   Request Wait(std::string& caption) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return request_ != Request::kNone; });
     caption = caption_;
     return request_;
   }
+  // For the window's thread while the window is open: the request waiting, kNone when none.
   Request Peek() {
     std::lock_guard lock(mutex_);
     return request_;
@@ -296,8 +297,10 @@ class WindowServer {
                                  kSurfaceWidth, kSurfaceHeight);
     if (!texture_) return Fail("no texture");
 
-    SDL_DisplayMode mode{};
-    const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    SDL_DisplayMode shown{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int refresh =
+        SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &shown) == 0 ? shown.refresh_rate : 0;
     frameInterval_ = std::chrono::microseconds(1'000'000 / (refresh > 0 ? refresh : 60));
     lastPresent_ = Clock::now() - frameInterval_;
     presentDue_ = true;
