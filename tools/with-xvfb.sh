@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Runs a command with DISPLAY pointing at a private Xvfb server, which it starts and stops.
+# Xvfb picks a free display number itself (-displayfd), so parallel runs never share a server,
+# and -noreset keeps it accepting connections between one test's window and the next.
 set -euo pipefail
 
-display=""
-for number in $(seq 90 140); do
-  if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then display=":$number"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb$display.log 2>&1 &
+number_file=$(mktemp)
+trap 'rm -f "$number_file"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" \
+  >/tmp/xvfb-$$.log 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+trap 'kill $xvfb_pid 2>/dev/null || true; wait $xvfb_pid 2>/dev/null || true; rm -f "$number_file"' EXIT
+for _ in $(seq 200); do
+  [[ -s "$number_file" ]] && break
+  kill -0 $xvfb_pid 2>/dev/null || { echo "Xvfb did not start (see /tmp/xvfb-$$.log)" >&2; exit 1; }
   sleep 0.05
 done
-DISPLAY="$display" "$@"
+[[ -s "$number_file" ]] || { echo "Xvfb did not report a display" >&2; exit 1; }
+DISPLAY=":$(head -n1 "$number_file")" "$@"

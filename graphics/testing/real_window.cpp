@@ -217,6 +217,11 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& e
   if (impl->exitStatus) {
     std::fprintf(stderr, "%s ended with status %d before its window appeared\n", executable.c_str(),
                  *impl->exitStatus);
+  } else if (!impl->window) {
+    std::fprintf(stderr, "no mapped window \"%s\" appeared within the timeout\n", caption.c_str());
+  } else {
+    std::fprintf(stderr, "the window \"%s\" %s within the timeout\n", caption.c_str(),
+                 previous ? "never showed a settled picture" : "could not be captured");
   }
   return nullptr;  // the Impl's destructor kills the program
 }
