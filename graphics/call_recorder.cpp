@@ -21,7 +21,7 @@ std::string ColourName(Colour colour) {
   if (auto* number = std::get_if<PaletteColour>(&colour)) return std::to_string(number->index);
   const NamedColour named = std::get<NamedColour>(colour);
   const std::pair<NamedColour, const char*> names[] = {
-      {kWhite, "white"}, {kRed, "red"},      {kCyan, "cyan"},    {kDarkGrey, "dark grey"},
+      {kWhite, "white"},          {kRed, "red"},   {kCyan, "cyan"},    {kDarkGrey, "dark grey"},
       {kLightGrey, "light grey"}, {kPink, "pink"}, {kYellow, "yellow"}};
   for (const auto& [value, name] : names) {
     if (value == named) return name;

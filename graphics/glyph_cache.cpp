@@ -1,8 +1,8 @@
 #include "graphics/glyph_cache.h"
 
-#include <algorithm>
-
 #include <ft2build.h>
+
+#include <algorithm>
 #include FT_FREETYPE_H
 
 #include "graphics/embedded_font.h"
@@ -18,7 +18,8 @@ struct GlyphCache::FreeType {
       library = nullptr;
       return;
     }
-    if (FT_New_Memory_Face(library, font.data(), FT_Long(font.size()), 0, &face) != 0) face = nullptr;
+    if (FT_New_Memory_Face(library, font.data(), FT_Long(font.size()), 0, &face) != 0)
+      face = nullptr;
   }
   ~FreeType() {
     if (face != nullptr) FT_Done_Face(face);
@@ -58,7 +59,9 @@ std::vector<Glyph::Run> RunsOf(const FT_Bitmap& bitmap) {
     // A negative pitch stores the rows bottom first.
     const unsigned char* bits = bitmap.buffer + std::ptrdiff_t(pitch >= 0 ? row : rows - 1 - row) *
                                                     (pitch >= 0 ? pitch : -pitch);
-    const auto set = [bits](int column) { return (bits[column >> 3] & (0x80 >> (column & 7))) != 0; };
+    const auto set = [bits](int column) {
+      return (bits[column >> 3] & (0x80 >> (column & 7))) != 0;
+    };
     for (int column = 0; column < width;) {
       if (!set(column)) {
         ++column;

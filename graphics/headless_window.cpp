@@ -44,9 +44,7 @@ void HeadlessWindow::RunSteps(std::multimap<int, Step>& steps, int n, HeadlessWi
   for (auto it = first; it != last; ++it) it->second(window);
 }
 
-void HeadlessWindow::MovePointer(int x, int y) {
-  Pointer().Set(x, y, Pointer().Get().buttons);
-}
+void HeadlessWindow::MovePointer(int x, int y) { Pointer().Set(x, y, Pointer().Get().buttons); }
 
 void HeadlessWindow::SetButtons(std::uint16_t buttons) {
   PointerSnapshot now = Pointer().Get();

@@ -12,8 +12,10 @@ namespace graphics {
 inline std::int32_t PixelRound(long double value) {
   const long double nearest = std::nearbyint(value);
   if (std::isnan(nearest)) return 0;
-  if (nearest <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (nearest >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (nearest <= std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (nearest >= std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(nearest);
 }
 

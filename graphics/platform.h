@@ -13,7 +13,13 @@ inline constexpr std::int16_t kDriver256Colours = 3;
 inline constexpr std::int16_t kMode800x600 = 6;
 
 // Line styles of SetPenStyle; kUserLine takes its 16-bit pattern from the pattern argument.
-enum LineStyle : std::int16_t { kSolidLine = 0, kDottedLine = 1, kCentreLine = 2, kDashedLine = 3, kUserLine = 4 };
+enum LineStyle : std::int16_t {
+  kSolidLine = 0,
+  kDottedLine = 1,
+  kCentreLine = 2,
+  kDashedLine = 3,
+  kUserLine = 4
+};
 // Fill patterns of SetFillPattern: empty fills with the background colour.
 enum FillPatternKind : std::int16_t { kEmptyFill = 0, kSolidFill = 1 };
 
@@ -74,7 +80,8 @@ class Platform {
   virtual void SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) = 0;
   // horizontal: 0 left end, 1 centre, 2 right end; vertical: 0 top, 1 bottom, 2 baseline.
   virtual void SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) = 0;
-  // Draws the text in the pen colour, without a background box; the current position becomes (x, y).
+  // Draws the text in the pen colour, without a background box; the current position becomes (x,
+  // y).
   virtual void DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) = 0;
 
   // True when a key code waits; never waits and takes nothing.

@@ -107,8 +107,7 @@ void SurfacePlatform::SetFillPattern(std::int16_t pattern, Colour colour) {
   state_.fillColour = PaletteIndexOf(palette_, colour);
 }
 
-void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
-                              std::int16_t y2) {
+void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   // The empty pattern fills with the background; every other pattern fills solidly.
   const std::uint8_t colour = state_.fillPattern == kEmptyFill ? kBackground : state_.fillColour;
   const int ox = state_.areaX1, oy = state_.areaY1;
@@ -125,8 +124,7 @@ void SurfacePlatform::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t 
   });
 }
 
-void SurfacePlatform::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2,
-                               std::int16_t y2) {
+void SurfacePlatform::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   const int ox = state_.areaX1, oy = state_.areaY1;
   Draw([&](Page& page, const ClipRect& clip) {
     PlotLine(page, clip, state_.pen, x1 + ox, y1 + oy, x2 + ox, y2 + oy);

@@ -16,7 +16,9 @@ class OpenWindow : public ::testing::Test {
     std::int16_t driver = kDriver256Colours, mode = kMode800x600;
     ASSERT_TRUE(window.OpenGraphWindow(driver, mode, "TEST").opened);
   }
-  Rgb Shown(int x, int y) const { return window.ShownPicture()[std::size_t(y) * kSurfaceWidth + x]; }
+  Rgb Shown(int x, int y) const {
+    return window.ShownPicture()[std::size_t(y) * kSurfaceWidth + x];
+  }
 
   HeadlessWindow window;
 };

@@ -54,11 +54,13 @@ void PaintGlyph(Page& page, const Bounds& b, std::uint8_t colour, bool upwards, 
     const std::int64_t left = x + corner.u, top = y + corner.v;
     if (left > b.x2 || left + glyph.width <= b.x1 || top > b.y2 || top + glyph.rows <= b.y1) return;
     for (const Glyph::Run& run : glyph.runs)
-      FillRow(page, b, colour, top + run.row, left + run.column, left + run.column + run.length - 1);
+      FillRow(page, b, colour, top + run.row, left + run.column,
+              left + run.column + run.length - 1);
     return;
   }
   const std::int64_t left = x + corner.v, bottom = y - corner.u;
-  if (left > b.x2 || left + glyph.rows <= b.x1 || bottom < b.y1 || bottom - glyph.width >= b.y2) return;
+  if (left > b.x2 || left + glyph.rows <= b.x1 || bottom < b.y1 || bottom - glyph.width >= b.y2)
+    return;
   for (const Glyph::Run& run : glyph.runs)
     FillColumn(page, b, colour, left + run.row, bottom - run.column - run.length + 1,
                bottom - run.column);
@@ -66,7 +68,8 @@ void PaintGlyph(Page& page, const Bounds& b, std::uint8_t colour, bool upwards, 
 
 std::int64_t AdvanceWidth(GlyphCache& glyphs, int size, std::string_view text) {
   std::int64_t width = 0;
-  for (std::size_t at = 0; at < text.size();) width += glyphs.GlyphOf(size, NextCharacter(text, at)).advance;
+  for (std::size_t at = 0; at < text.size();)
+    width += glyphs.GlyphOf(size, NextCharacter(text, at)).advance;
   return width;
 }
 

@@ -1,12 +1,12 @@
 #include "graphics/text.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "graphics/utf8.h"
 
@@ -61,18 +61,22 @@ TEST(NextCharacter, ReadsUtf8AndTakesEveryOtherByteAsLatin1) {
   };
   const Case cases[] = {
       {"A=0", {U'A', U'=', U'0'}},
-      {"\xC3\xA9", {0xE9}},                                  // two bytes
-      {"\xE2\x82\xAC", {0x20AC}},                            // three bytes
-      {"\xF0\x9F\x98\x80", {0x1F600}},                       // four bytes
-      {"\xE9t\xE9", {0xE9, U't', 0xE9}},                      // Latin-1 text
-      {"\x80" "A", {0x80, U'A'}},                             // stray continuation byte
-      {"A\xC3", {U'A', 0xC3}},                                // truncated at the end
-      {"\xE2\x82" "A", {0xE2, 0x82, U'A'}},                   // interrupted sequence
-      {"\xC0\x80", {0xC0, 0x80}},                             // overlong
-      {"\xE0\x80\x80", {0xE0, 0x80, 0x80}},                   // overlong
-      {"\xED\xA0\x80", {0xED, 0xA0, 0x80}},                   // surrogate
-      {"\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},         // beyond U+10FFFF
-      {"\xF5\xFF", {0xF5, 0xFF}},                             // never a lead byte
+      {"\xC3\xA9", {0xE9}},               // two bytes
+      {"\xE2\x82\xAC", {0x20AC}},         // three bytes
+      {"\xF0\x9F\x98\x80", {0x1F600}},    // four bytes
+      {"\xE9t\xE9", {0xE9, U't', 0xE9}},  // Latin-1 text
+      {"\x80"
+       "A",
+       {0x80, U'A'}},           // stray continuation byte
+      {"A\xC3", {U'A', 0xC3}},  // truncated at the end
+      {"\xE2\x82"
+       "A",
+       {0xE2, 0x82, U'A'}},                            // interrupted sequence
+      {"\xC0\x80", {0xC0, 0x80}},                      // overlong
+      {"\xE0\x80\x80", {0xE0, 0x80, 0x80}},            // overlong
+      {"\xED\xA0\x80", {0xED, 0xA0, 0x80}},            // surrogate
+      {"\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},  // beyond U+10FFFF
+      {"\xF5\xFF", {0xF5, 0xFF}},                      // never a lead byte
   };
   for (const Case& c : cases) {
     std::vector<char32_t> read;
@@ -89,9 +93,9 @@ TEST_F(TextOnPaper, HorizontalAnchorsPlaceTheAdvanceBoxAtLeftCentreOrRight) {
     int firstInkAtLeast, firstInkAtMost;  // relative to x
   };
   const Case cases[] = {
-      {0, 0, 0, 2},                                      // left end: ink starts just after x
-      {1, 400, -width / 2, -width / 2 + 2},              // centre
-      {2, 799, -width, -width + 2},                      // right end: advances end before x
+      {0, 0, 0, 2},                          // left end: ink starts just after x
+      {1, 400, -width / 2, -width / 2 + 2},  // centre
+      {2, 799, -width, -width + 2},          // right end: advances end before x
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("horizontal anchor " + std::to_string(c.horizontal));
@@ -186,7 +190,8 @@ TEST_F(TextOnPaper, ClippingKeepsExactlyTheGlyphPixelsInsideTheRectangle) {
     style.vertical = 1;
     const Page whole = DrawOnPaper(style, 300, 300, text);
     // A window across the middle of the text, cutting through glyphs on all four sides.
-    const ClipRect clip = direction == 0 ? ClipRect{304, 290, 340, 297} : ClipRect{290, 250, 297, 290};
+    const ClipRect clip =
+        direction == 0 ? ClipRect{304, 290, 340, 297} : ClipRect{290, 250, 297, 290};
     const Page clipped = DrawOnPaper(style, 300, 300, text, clip);
     int inside = 0;
     for (int y = 0; y < whole.height; ++y)
