@@ -201,6 +201,9 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& e
     if (!impl->window) impl->window = FindMappedWindow(impl->display, caption);
     std::optional<Picture> picture;
     if (impl->window) picture = impl->TryCapture();
+    // SDL may replace its first window by another one when the renderer needs a different
+    // visual: a window that cannot be captured is looked up again.
+    if (!picture) impl->window = 0;
     if (!picture || !previous || picture->pixels != previous->pixels) stableSince = Clock::now();
     if (picture && previous && picture->pixels == previous->pixels) {
       const bool blank = std::all_of(picture->pixels.begin(), picture->pixels.end(), [](Rgb pixel) {
