@@ -15,7 +15,8 @@ constexpr int kFrames = 100;
 void BM_LifeGameFrames(benchmark::State& state) {
   for (auto _ : state) {
     graphics::HeadlessWindow window;
-    window.AtShownPage(1, [](graphics::HeadlessWindow& w) { w.SetButtons(graphics::kRightButton); });
+    window.AtShownPage(1,
+                       [](graphics::HeadlessWindow& w) { w.SetButtons(graphics::kRightButton); });
     window.AtShownPage(kFrames, [](graphics::HeadlessWindow& w) { w.PressKey(27); });
     benchmark::DoNotOptimize(life::RunLifeGame(window));
   }

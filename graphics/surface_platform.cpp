@@ -49,6 +49,19 @@ ClipRect SurfacePlatform::CurrentClip() const {
           std::min(surface.x2, state_.areaX2), std::min(surface.y2, state_.areaY2)};
 }
 
+std::uint8_t SurfacePlatform::IndexOf(Colour colour) {
+  const NamedColour* named = std::get_if<NamedColour>(&colour);
+  if (!named) return PaletteIndexOf(palette_, colour);
+  for (const auto& [known, index] : namedIndices_) {
+    if (known == *named) return index;
+  }
+  constexpr std::size_t kRemembered = 32;
+  if (namedIndices_.size() == kRemembered) namedIndices_.clear();
+  const std::uint8_t index = NearestPaletteIndex(palette_, *named);
+  namedIndices_.emplace_back(*named, index);
+  return index;
+}
+
 template <typename Drawing>
 void SurfacePlatform::Draw(Drawing&& drawing) {
   if (!open_) return;
@@ -89,9 +102,7 @@ void SurfacePlatform::ClearDrawArea() {
   state_.currentY = 0;
 }
 
-void SurfacePlatform::SetPenColour(Colour colour) {
-  state_.pen.colour = PaletteIndexOf(palette_, colour);
-}
+void SurfacePlatform::SetPenColour(Colour colour) { state_.pen.colour = IndexOf(colour); }
 
 void SurfacePlatform::SetPenStyle(std::int16_t style, std::uint16_t pattern,
                                   std::int16_t thickness) {
@@ -104,7 +115,7 @@ void SurfacePlatform::SetPenStyle(std::int16_t style, std::uint16_t pattern,
 
 void SurfacePlatform::SetFillPattern(std::int16_t pattern, Colour colour) {
   state_.fillPattern = pattern;
-  state_.fillColour = PaletteIndexOf(palette_, colour);
+  state_.fillColour = IndexOf(colour);
 }
 
 void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {

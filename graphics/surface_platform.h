@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graphics/key_queue.h"
@@ -90,6 +91,9 @@ class SurfacePlatform : public Platform {
   };
 
   ClipRect CurrentClip() const;
+  // The palette entry of a colour; named colours are looked up once and remembered, since a
+  // program may set the same colour thousands of times per frame.
+  std::uint8_t IndexOf(Colour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
   // Runs a drawing step on the draw page under the page lock, then tells the window if it shows.
   template <typename Drawing>
@@ -98,6 +102,7 @@ class SurfacePlatform : public Platform {
   mutable std::mutex pagesMutex_;  // guards pages_ and state_.shownPage against the window thread
   std::array<Page, kPageCount> pages_;
   const Palette& palette_;
+  std::vector<std::pair<NamedColour, std::uint8_t>> namedIndices_;
   DrawState state_;
   TextRenderer text_;
   KeyQueue keys_;
