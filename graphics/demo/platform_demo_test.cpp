@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -111,22 +115,80 @@ TEST_F(RealWindow, CloseRequestOnlyQueuesItsCodesAndEscapeEnds) {
   EXPECT_EQ(session_->WaitForExit(), 0);
 }
 
-TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
+struct ProgramResult {
+  int status = -1;
+  std::string errors;
+};
+
+// Runs the demo with the given display settings in front of it; keeps what it wrote to stderr.
+ProgramResult RunDemoWith(const std::string& environment) {
   // A desktop session always has XDG_RUNTIME_DIR; without it libwayland adds lines of its own.
-  const std::string command =
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
-      ::testing::TempDir() + "' '" + PLATFORM_DEMO_PATH + "' 2>&1 >/dev/null";
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                              environment + " XDG_RUNTIME_DIR='" + ::testing::TempDir() + "' '" +
+                              PLATFORM_DEMO_PATH + "' 2>&1 >/dev/null";
+  ProgramResult result;
   FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
+  if (!pipe) return result;
   char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  while (std::fgets(buffer, sizeof buffer, pipe)) result.errors += buffer;
   const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-  EXPECT_NE(output.find("PLATFORM DEMO"), std::string::npos) << output;
-  EXPECT_NE(output.find("no display"), std::string::npos) << output;
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
+void ExpectOneLineAndStatusOne(const ProgramResult& result, const std::string& reason) {
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+  EXPECT_NE(result.errors.find("PLATFORM DEMO"), std::string::npos) << result.errors;
+  EXPECT_NE(result.errors.find(reason), std::string::npos) << result.errors;
+}
+
+TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
+  ExpectOneLineAndStatusOne(RunDemoWith(""), "no display");
+}
+
+// An X server of its own whose screen is too small for the window; stopped when the test ends.
+class SmallScreen {
+ public:
+  SmallScreen() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      close(fds[0]);
+      // The server's own notes on the display numbers it tries are of no interest here.
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char number[16] = {};
+    if (server_ > 0 && read(fds[0], number, sizeof number - 1) > 0)
+      display_ = ":" + std::string(number);
+    close(fds[0]);
+    while (!display_.empty() && display_.back() == '\n') display_.pop_back();
+  }
+  ~SmallScreen() {
+    if (server_ > 0) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+    }
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string display_;
+};
+
+TEST(RealWindowOnASmallScreen, FailsToOpenWithOneLineAndStatusOne) {
+  SmallScreen screen;
+  if (screen.Display().empty()) GTEST_SKIP() << "no Xvfb to start";
+  ExpectOneLineAndStatusOne(RunDemoWith("DISPLAY=" + screen.Display()), "smaller than");
 }
 
 }  // namespace
