@@ -107,8 +107,6 @@ void SurfacePlatform::SetPenColour(Colour colour) { state_.pen.colour = IndexOf(
 void SurfacePlatform::SetPenStyle(std::int16_t style, std::uint16_t pattern,
                                   std::int16_t thickness) {
   if (style < kSolidLine || style > kUserLine) return;
-  state_.lineStyle = style;
-  state_.userPattern = pattern;
   state_.pen.pattern = PatternOfStyle(style, pattern);
   state_.pen.thickness = thickness == 3 ? 3 : 1;
 }

@@ -80,8 +80,6 @@ class SurfacePlatform : public Platform {
     int drawPage = 0;
     int shownPage = 0;
     Pen pen;
-    int lineStyle = kSolidLine;
-    std::uint16_t userPattern = 0xFFFF;
     int fillPattern = kSolidFill;
     std::uint8_t fillColour = 15;
     TextStyle text;

@@ -48,3 +48,17 @@ file(WRITE "${real_window_properties}"
      "set_tests_properties(\${real_window_test_names} PROPERTIES LABELS \"xvfb;concurrency\" "
      "RUN_SERIAL TRUE ENVIRONMENT \"${sanitizer_options}\")\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${real_window_properties}")
+
+# A test executable that starts a program in the real window; the program's path reaches the
+# test as <PROGRAM>_PATH. Such tests run one at a time: they share the X server's pointer and
+# focus. Further arguments are libraries the test links besides the driver.
+function(tg_real_window_test target source program)
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE real_window_driver GTest::gtest_main ${ARGN})
+  string(TOUPPER ${program} path_name)
+  target_compile_definitions(${target} PRIVATE ${path_name}_PATH="$<TARGET_FILE:${program}>")
+  add_dependencies(${target} ${program})
+  tg_warnings(${target})
+  # One label only: gtest_discover_tests splits a list of labels and would swallow RUN_SERIAL.
+  gtest_discover_tests(${target} PROPERTIES LABELS xvfb RUN_SERIAL TRUE)
+endfunction()
