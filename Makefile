@@ -3,7 +3,7 @@ APP ?= lifegame
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build test-asan test-tsan
+.PHONY: run test deps build test-asan test-tsan bench measure-window fuzz long-run valgrind
 
 deps:
 	@tools/ensure-deps.sh
@@ -29,3 +29,24 @@ test-tsan: deps
 	@cmake --preset tsan >/dev/null && cmake --build build-tsan -j $(JOBS)
 	@TSAN_OPTIONS=suppressions=$(CURDIR)/graphics/testing/tsan-suppressions.txt \
 	  tools/with-xvfb.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L "concurrency|xvfb"
+
+# Figures only, never pass or fail on speed: the frame benchmarks beside the peer libraries.
+bench: build
+	@tools/bench.sh $(BUILD)
+
+# Frame rates in the real window beside the headless one, time to first picture, idle processor
+# time and peak memory of each program, under a private Xvfb server.
+measure-window: build
+	@tools/measure-window.sh $(BUILD)
+
+# Each fuzzer for FUZZ_SECONDS (default 60) in its own clang build.
+fuzz: deps
+	@tools/fuzz.sh $(FUZZ_SECONDS)
+
+# Each program in the real window under scripted input, resident memory sampled.
+long-run: build
+	@tools/long-run.sh $(BUILD)
+
+# The headless end-to-end tests under valgrind memcheck.
+valgrind: build
+	@tools/valgrind.sh $(BUILD)

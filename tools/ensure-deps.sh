@@ -2,8 +2,11 @@
 # Installs the Debian packages the build and the tests need, or names them when it cannot.
 set -euo pipefail
 
+# The programs need SDL2, FreeType and libpng; cairo and pixman are the benchmark's peers only;
+# clang brings libFuzzer, valgrind checks the headless runs for memory errors.
 packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+          libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind)
 
 missing=()
 for package in "${packages[@]}"; do
