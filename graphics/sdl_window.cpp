@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "graphics/key_translation.h"
+#include "graphics/lost_display.h"
 #include "graphics/surface_platform.h"
 
 namespace graphics {
@@ -271,6 +272,8 @@ class WindowServer {
     // that polls the buttons would miss that press for good.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
+    // After SDL_Init, so that whatever SDL sets up does not replace it.
+    EndProcessWhenDisplayLost(caption);
     if (const std::string reason = InvisibleDriverReason(); !reason.empty()) {
       SDL_SetError("%s", reason.c_str());
       return Fail("no display to show the window on");

@@ -1,6 +1,10 @@
 # targets of the window piece
 find_package(X11 REQUIRED)
 
+# The real window reports a lost X connection itself.
+target_sources(graphics_sdl PRIVATE lost_display.cpp)
+target_link_libraries(graphics_sdl PRIVATE X11::X11)
+
 # Key translation is pure: it lives in the core and is tested without a window.
 target_sources(graphics_core PRIVATE key_translation.cpp)
 
@@ -10,7 +14,8 @@ tg_warnings(input_tests)
 gtest_discover_tests(input_tests PROPERTIES LABELS "graphics")
 
 # Starts a program under the X display, drives it with xdotool and reads its window back.
-add_library(real_window_driver STATIC testing/real_window.cpp)
+add_library(real_window_driver STATIC testing/real_window.cpp testing/private_x_server.cpp
+                                      testing/display_loss.cpp)
 target_link_libraries(real_window_driver PUBLIC graphics_core PRIVATE X11::X11)
 tg_warnings(real_window_driver)
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graphics/testing/display_loss.h"
 #include "graphics/testing/real_window.h"
 
 namespace life {
@@ -33,6 +34,31 @@ TEST(LifegameInRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
 
   game->PressKey("Escape");
   EXPECT_EQ(game->WaitForExit(), 0);
+}
+
+// Hundreds of keys the game ignores, faster than it takes them (one a frame): the queue keeps the
+// latest, so a click still toggles at once and an Escape typed right after still ends it.
+TEST(LifegameInRealWindow, AFloodOfKeysLeavesItResponsive) {
+  if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
+  auto game = RealWindowSession::Start(LIFEGAME_PATH, "CONWAY - JOCUL VIETII");
+  ASSERT_TRUE(game) << "the window did not appear";
+  std::string flood;
+  for (int i = 0; i < 20; ++i) flood += "qwertyuiopasdfghjklzxcvbnm1234567890";
+  game->Type(flood);
+  game->MovePointer(168, 152);
+  game->PressButton(1);
+  EXPECT_TRUE(game->WaitForPixel(168, 152, kShownCyan)) << "a click after the flood did nothing";
+  game->ReleaseButton(1);
+  game->Type(flood);
+  game->PressKey("Escape");
+  EXPECT_EQ(game->WaitForExit(), 0);
+}
+
+TEST(LifegameInRealWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
+  using namespace graphics::testing;
+  EXPECT_EQ(FaultsOfDisplayLoss(RunAndLoseDisplay(LIFEGAME_PATH, "CONWAY - JOCUL VIETII"),
+                                "CONWAY - JOCUL VIETII"),
+            "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graphics/testing/display_loss.h"
 #include "graphics/testing/real_window.h"
 #include "plot/graph_plotter.h"
 #include "plot/slide_table.h"
@@ -53,6 +54,23 @@ TEST(FuncPlotRealWindow, ACloseRequestEndsTwoSlides) {
     session->RequestClose();
   }
   EXPECT_EQ(session->WaitForExit(), 0);
+}
+
+// It takes one key per graph; with hundreds typed at once the seven it needs are there at once.
+TEST(FuncPlotRealWindow, AFloodOfKeysRunsThroughToTheEnd) {
+  if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
+  auto session = RealWindowSession::Start(FUNCPLOT_PATH, "GRAFICE DE FUNCTII");
+  ASSERT_TRUE(session);
+  session->Type(std::string(500, 'k'));
+  EXPECT_EQ(session->WaitForExit(), 0);
+}
+
+// Lost while it waits for the key after its first graph.
+TEST(FuncPlotRealWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
+  using namespace graphics::testing;
+  EXPECT_EQ(FaultsOfDisplayLoss(RunAndLoseDisplay(FUNCPLOT_PATH, "GRAFICE DE FUNCTII"),
+                                "GRAFICE DE FUNCTII"),
+            "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graphics/testing/display_loss.h"
 #include "graphics/testing/real_window.h"
 
 namespace {
@@ -38,6 +39,22 @@ TEST(TrigStudyWindow, TheCloseBoxEndsIt) {
   ASSERT_NE(session, nullptr);
   session->RequestClose();
   EXPECT_EQ(session->WaitForExit(), 0);
+}
+
+// The first key ends it; the hundreds behind it must not keep it from ending.
+TEST(TrigStudyWindow, AFloodOfKeysEndsIt) {
+  if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
+  auto session = RealWindowSession::Start(TRIGSTUDY_PATH, "STUDIU TRIGONOMETRIE");
+  ASSERT_NE(session, nullptr);
+  session->Type(std::string(500, 'k'));
+  EXPECT_EQ(session->WaitForExit(), 0);
+}
+
+TEST(TrigStudyWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
+  using namespace graphics::testing;
+  EXPECT_EQ(FaultsOfDisplayLoss(RunAndLoseDisplay(TRIGSTUDY_PATH, "STUDIU TRIGONOMETRIE"),
+                                "STUDIU TRIGONOMETRIE"),
+            "");
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "graphics/demo/platform_demo_screen.h"
 #include "graphics/headless_window.h"
+#include "graphics/testing/display_loss.h"
+#include "graphics/testing/private_x_server.h"
 #include "graphics/testing/real_window.h"
 
 namespace graphics {
@@ -148,61 +147,21 @@ TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
   ExpectOneLineAndStatusOne(RunDemoWith(""), "no display");
 }
 
-// An X server of its own whose screen is too small for the window; stopped when the test ends.
-class SmallScreen {
- public:
-  SmallScreen() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
-      close(fds[0]);
-      // The server's own notes on the display numbers it tries are of no interest here.
-      const int quiet = open("/dev/null", O_WRONLY);
-      dup2(quiet, 1);
-      dup2(quiet, 2);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-noreset",
-             "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // The server writes the number and a newline; the pipe stays open until the server is gone,
-    // since a server that finds its reader gone while it writes gives up.
-    numberPipe_ = fds[0];
-    std::string number;
-    char byte = 0;
-    while (server_ > 0 && read(numberPipe_, &byte, 1) == 1 && byte != '\n') number += byte;
-    if (byte == '\n' && !number.empty()) display_ = ":" + number;
-    // The number comes as the server starts listening; on a busy machine the first connections
-    // may still fail for a moment, so wait until a client gets through. (-noreset: without it the
-    // server restarts whenever its last client leaves, as SDL's own probe of the display does.)
-    const std::string probe = "DISPLAY=" + display_ + " xdotool getmouselocation >/dev/null 2>&1";
-    for (int attempt = 0; !display_.empty() && attempt < 100; ++attempt) {
-      if (std::system(probe.c_str()) == 0) return;
-      std::this_thread::sleep_for(50ms);
-    }
-    display_.clear();
-  }
-  ~SmallScreen() {
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
-    if (numberPipe_ >= 0) close(numberPipe_);
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t server_ = -1;
-  int numberPipe_ = -1;
-  std::string display_;
-};
-
 TEST(RealWindowOnASmallScreen, FailsToOpenWithOneLineAndStatusOne) {
-  SmallScreen screen;
+  testing::PrivateXServer screen("640x480x24");
   ASSERT_FALSE(screen.Display().empty()) << "an Xvfb of 640 x 480 did not start or accept clients";
   ExpectOneLineAndStatusOne(RunDemoWith("DISPLAY=" + screen.Display()), "smaller than");
+}
+
+// Whether the server shuts down or dies, the program ends at once with one line saying so.
+TEST(RealWindowLosingItsDisplay, EndsWithinTwoSecondsWithOneLineAndStatusOne) {
+  for (int signal : {SIGTERM, SIGKILL}) {
+    EXPECT_EQ(testing::FaultsOfDisplayLoss(
+                  testing::RunAndLoseDisplay(PLATFORM_DEMO_PATH, "PLATFORM DEMO", signal),
+                  "PLATFORM DEMO"),
+              "")
+        << "server ended by signal " << signal;
+  }
 }
 
 }  // namespace

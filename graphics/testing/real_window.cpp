@@ -151,9 +151,9 @@ struct RealWindowSession::Impl {
     XSync(display, False);
   }
 
-  void Xdotool(std::vector<std::string> words) {
+  void Xdotool(std::vector<std::string> words, std::chrono::milliseconds timeout = 5s) {
     words.insert(words.begin(), "xdotool");
-    RunCommand(words);
+    RunCommand(words, timeout);
   }
 
   std::optional<Picture> TryCapture() {
@@ -247,6 +247,11 @@ void RealWindowSession::Click(int button) { impl_->Xdotool({"click", std::to_str
 void RealWindowSession::PressKey(const std::string& keyName) {
   impl_->Focus();
   impl_->Xdotool({"key", keyName});
+}
+
+void RealWindowSession::Type(const std::string& text) {
+  impl_->Focus();
+  impl_->Xdotool({"type", "--delay", "0", "--", text}, 60s);
 }
 
 void RealWindowSession::KeyDown(const std::string& keyName) {

@@ -31,6 +31,8 @@ class RealWindowSession {
   void Click(int button);
   // A key by its X name, e.g. "space", "Escape", "a", "shift+a", "Up".
   void PressKey(const std::string& keyName);
+  // Types the text as fast as xdotool can: a press and release per character, no pause between.
+  void Type(const std::string& text);
   // Holds or lets go of a key such as "shift_L" or "ctrl".
   void KeyDown(const std::string& keyName);
   void KeyUp(const std::string& keyName);
