@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/window/cpu_times.h"
+#include "bench/window/x_display.h"
+#include "graphics/palette.h"
+
+namespace window_figures {
+
+// A program's executable, what its window should show first, and the xdotool commands (each a
+// list of words after "xdotool") that use it and then end it.
+struct ProgramUnderTest {
+  std::string name;
+  std::string executable;
+  std::string caption;
+  std::vector<graphics::Rgb> firstPicture;  // 800 x 600, row by row
+  std::vector<std::vector<std::string>> endingInput;
+};
+
+struct SessionFigures {
+  double mappedMs = 0;        // from fork to the window found mapped
+  double firstPictureMs = 0;  // from fork to the window showing exactly firstPicture
+  // Percent of one processor used by the program while it waits untouched, and by the X server
+  // meanwhile, with the program's threads that used any.
+  std::optional<double> idlePercent;
+  double idleServerPercent = 0;
+  std::vector<ThreadCpu> busyIdleThreads;
+  long peakResidentKb = 0;  // of the whole run, from wait4
+  std::string error;        // empty when the program showed its picture and ended on its input
+};
+
+// Starts the program under the display with the pointer away from its window, waits for its
+// first picture, optionally watches it idle for that long, then sends its input and waits for it
+// to end. The program is killed when any step fails.
+SessionFigures RunSession(const ProgramUnderTest& program, XDisplay& display,
+                          std::optional<std::chrono::milliseconds> idle);
+
+}  // namespace window_figures

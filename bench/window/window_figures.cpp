@@ -1,0 +1,292 @@
+// Figures of the programs in the real SDL window under an X server: frame rates beside the
+// headless window, time to the first picture, processor time while waiting, peak memory.
+// It prints figures and never judges speed by its exit status: 1 means it could not measure.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/window/first_pictures.h"
+#include "bench/window/frame_rates.h"
+#include "bench/window/program_sessions.h"
+#include "bench/window/x_display.h"
+
+namespace {
+
+using namespace window_figures;
+
+struct Options {
+  int lifeFrames = 3000;
+  int trigFrames = 6000;
+  int rounds = 3;
+  int starts = 5;
+  int idleSeconds = 5;
+  std::string programs;  // directory of the executables; the tool's own by default
+};
+
+const char* const kUsage =
+    "usage: window_figures [--lifegame-frames N] [--trigstudy-frames N] [--rounds N]\n"
+    "                      [--starts N] [--idle-seconds N] [--programs DIR]\n"
+    "Run it under an X server (tools/with-xvfb.sh); DIR holds lifegame, trigstudy, funcplot.\n";
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return false;
+    const std::string value = argv[++i];
+    if (name == "--programs") {
+      options.programs = value;
+      continue;
+    }
+    int number = 0;
+    try {
+      number = std::stoi(value);
+    } catch (const std::exception&) {
+      return false;
+    }
+    if (number < 1) return false;
+    if (name == "--lifegame-frames") {
+      options.lifeFrames = number;
+    } else if (name == "--trigstudy-frames") {
+      options.trigFrames = number;
+    } else if (name == "--rounds") {
+      options.rounds = number;
+    } else if (name == "--starts") {
+      options.starts = number;
+    } else if (name == "--idle-seconds") {
+      options.idleSeconds = number;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  double one = 0, five = 0;
+  file >> one >> five;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f (1 min), %.2f (5 min)", one, five);
+  return text;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "window_figures: %s\n", message.c_str());
+  return 1;
+}
+
+void Row(const std::string& figure, const std::string& measured, const std::string& target,
+         bool met) {
+  std::printf("%-34s %-44s %-26s %s\n", figure.c_str(), measured.c_str(), target.c_str(),
+              met ? "met" : "MISSED");
+}
+
+std::string Format(const char* format, double a, double b = 0, double c = 0) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, a, b, c);
+  return text;
+}
+
+struct FrameRow {
+  std::string name;
+  double headless = 0;
+  double window = 0;
+  std::vector<FrameFigures> headlessRuns;
+  std::vector<FrameFigures> windowRuns;
+};
+
+// Headless and real-window runs alternate, so that a change in the machine's load falls on both.
+bool MeasureFrames(const std::string& name, FrameProgram program, int frames, int rounds,
+                   pid_t serverPid, FrameRow& row, std::string& error) {
+  std::vector<double> headless, window;
+  row.name = name;
+  for (int round = 0; round < rounds; ++round) {
+    const FrameFigures offscreen = MeasureHeadless(program, frames);
+    const FrameFigures shown = MeasureRealWindow(program, frames, serverPid);
+    for (const FrameFigures* figures : {&offscreen, &shown}) {
+      if (!figures->error.empty()) {
+        error = name + ": " + figures->error;
+        return false;
+      }
+    }
+    headless.push_back(offscreen.framesPerSecond);
+    window.push_back(shown.framesPerSecond);
+    row.headlessRuns.push_back(offscreen);
+    row.windowRuns.push_back(shown);
+  }
+  row.headless = Median(headless);
+  row.window = Median(window);
+  return true;
+}
+
+struct SessionRow {
+  std::string name;
+  double firstPictureMs = 0;
+  double mappedMs = 0;
+  long peakKb = 0;
+  std::vector<SessionFigures> runs;
+};
+
+bool MeasureSessions(const ProgramUnderTest& program, int starts, int idleSeconds,
+                     XDisplay& display, SessionRow& row, std::string& error) {
+  std::vector<double> first, mapped;
+  row.name = program.name;
+  for (int start = 0; start < starts; ++start) {
+    std::optional<std::chrono::milliseconds> idle;
+    if (idleSeconds > 0 && start == 0) idle = std::chrono::seconds(idleSeconds);
+    SessionFigures figures = RunSession(program, display, idle);
+    if (!figures.error.empty()) {
+      error = program.name + ": " + figures.error;
+      return false;
+    }
+    first.push_back(figures.firstPictureMs);
+    mapped.push_back(figures.mappedMs);
+    row.peakKb = std::max(row.peakKb, figures.peakResidentKb);
+    row.runs.push_back(std::move(figures));
+  }
+  row.firstPictureMs = Median(first);
+  row.mappedMs = Median(mapped);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return 1;
+  }
+  if (options.programs.empty()) {
+    options.programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  }
+  std::optional<XDisplay> display = XDisplay::Open();
+  if (!display) return Fail("no X display to measure on (run it under tools/with-xvfb.sh)");
+  const pid_t serverPid = display->ServerPid();
+
+  auto path = [&](const char* name) { return options.programs + "/" + name; };
+  for (const char* name : {"lifegame", "trigstudy", "funcplot"}) {
+    if (access(path(name).c_str(), X_OK) != 0) {
+      return Fail(path(name) + " is missing (build the programs first)");
+    }
+  }
+  if (std::system("command -v xdotool >/dev/null") != 0) return Fail("xdotool is missing");
+
+  std::printf("Machine: %ld processors, load %s\n", sysconf(_SC_NPROCESSORS_ONLN),
+              LoadAverage().c_str());
+  std::fflush(stdout);
+
+  std::string error;
+  FrameRow life, trig;
+  if (!MeasureFrames("lifegame", FrameProgram::kLifeGame, options.lifeFrames, options.rounds,
+                     serverPid, life, error) ||
+      !MeasureFrames("trigstudy", FrameProgram::kTrigStudy, options.trigFrames, options.rounds,
+                     serverPid, trig, error)) {
+    return Fail(error);
+  }
+
+  const std::vector<ProgramUnderTest> programs = {
+      {"lifegame",
+       path("lifegame"),
+       "CONWAY - JOCUL VIETII",
+       LifeGameFirstPicture(),
+       {{"mousemove", "--sync", "400", "300"},
+        {"click", "1"},
+        {"key", "space"},
+        {"key", "Escape"}}},
+      {"trigstudy",
+       path("trigstudy"),
+       "STUDIU TRIGONOMETRIE",
+       TrigStudyFirstPicture(),
+       {{"mousemove", "--sync", "300", "400"},
+        {"mousemove", "--sync", "900", "400"},
+        {"key", "q"}}},
+      {"funcplot",
+       path("funcplot"),
+       "GRAFICE DE FUNCTII",
+       FuncPlotFirstPicture(),
+       {{"key", "space"},
+        {"key", "space"},
+        {"key", "space"},
+        {"key", "space"},
+        {"key", "space"},
+        {"key", "space"}}},
+  };
+  std::vector<SessionRow> sessions(programs.size());
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    const int idle = programs[i].name == "funcplot" ? options.idleSeconds : 0;
+    if (!MeasureSessions(programs[i], options.starts, idle, *display, sessions[i], error)) {
+      return Fail(error);
+    }
+  }
+
+  std::printf("Load after measuring: %s\n\n", LoadAverage().c_str());
+  std::printf("%-34s %-44s %-26s %s\n", "figure", "measured", "target", "");
+  for (const FrameRow* row : {&life, &trig}) {
+    const double ratio = row->window / row->headless;
+    Row(row->name + " frames per second",
+        Format("headless %.0f, window %.0f (%.0f %%)", row->headless, row->window, 100 * ratio),
+        "window >= 80 % of headless", ratio >= 0.8);
+  }
+  for (const SessionRow& row : sessions) {
+    Row(row.name + " first picture",
+        Format("%.0f ms (window mapped at %.0f ms)", row.firstPictureMs, row.mappedMs), "<= 100 ms",
+        row.firstPictureMs <= 100);
+  }
+  for (const SessionRow& row : sessions) {
+    for (const SessionFigures& run : row.runs) {
+      if (!run.idlePercent) continue;
+      Row(row.name + " processor while waiting",
+          Format("%.2f %% (X server %.2f %%)", *run.idlePercent, run.idleServerPercent),
+          "< 1 % of a processor", *run.idlePercent < 1);
+    }
+  }
+  for (const SessionRow& row : sessions) {
+    const double megabytes = row.peakKb * 1024.0 / 1e6;
+    Row(row.name + " peak resident memory", Format("%.1f MB", megabytes), "< 30 MB",
+        megabytes < 30);
+  }
+
+  std::printf("\nFrame runs in the window, processor seconds per second (median run first):\n");
+  for (const FrameRow* row : {&life, &trig}) {
+    for (const FrameFigures& run : row->windowRuns) {
+      std::printf(
+          "  %-10s %6.0f frames/s  program thread %.2f  window thread %.2f"
+          "  other threads %.2f  X server %.2f\n",
+          row->name.c_str(), run.framesPerSecond, run.programThread, run.windowThread,
+          run.otherThreads, run.server);
+    }
+  }
+  std::printf("\nStarts, from fork to mapped window and to first picture (ms):\n");
+  for (const SessionRow& row : sessions) {
+    std::printf("  %-10s", row.name.c_str());
+    for (const SessionFigures& run : row.runs) {
+      std::printf("  %.0f/%.0f", run.mappedMs, run.firstPictureMs);
+    }
+    std::printf("\n");
+  }
+  for (const SessionRow& row : sessions) {
+    for (const SessionFigures& run : row.runs) {
+      for (const ThreadCpu& thread : run.busyIdleThreads) {
+        std::printf("  while %s waited, thread %d (%s) used %.0f ms\n", row.name.c_str(),
+                    thread.tid, thread.name.c_str(),
+                    std::chrono::duration<double, std::milli>(thread.cpu).count());
+      }
+    }
+  }
+  return 0;
+}

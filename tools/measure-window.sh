@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Figures of the programs in the real SDL window under a private Xvfb server: lifegame's and
+# trigstudy's frame rates beside the headless window, time from start to first picture,
+# funcplot's processor time while it waits for a key, and each program's peak memory.
+# It builds nothing (`make measure-window` builds first) and never fails on speed.
+# Usage: tools/measure-window.sh [BUILD_DIR] [window_figures options, see --help]
+set -euo pipefail
+
+build=${1:-build}
+shift || true
+tool="$build/bin/window_figures"
+if [[ ! -x $tool ]]; then
+  echo "measure-window: $tool is missing; build first (make build)" >&2
+  exit 1
+fi
+for command in Xvfb xdotool; do
+  if ! command -v "$command" >/dev/null; then
+    echo "measure-window: $command is missing (tools/ensure-deps.sh installs it)" >&2
+    exit 1
+  fi
+done
+"$(dirname "$0")/with-xvfb.sh" "$tool" --programs "$build/bin" "$@"
