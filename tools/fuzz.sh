@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses with clang-14, libFuzzer, AddressSanitizer and UBSan, and runs each
+# for the given seconds (default 60), one after another, on a scratch corpus seeded with the
+# repository's corpus. Prints the executions of each fuzzer; exits non-zero when one finds a
+# crash, leak or hang, naming the file that reproduces it (replay it with the harness's program,
+# or copy it into fuzz/corpus/<fuzzer>/ as a regression input).
+#   tools/fuzz.sh [seconds]      FUZZ_BUILD=<dir> to build elsewhere than build-fuzz
+set -euo pipefail
+
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD:-$root/build-fuzz}
+fuzzers=(platform_fuzzer plotter_fuzzer life_loop_fuzzer trig_loop_fuzzer key_input_fuzzer)
+
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTG_FUZZ=ON >/dev/null
+cmake --build "$build" -j "${JOBS:-2}" --target "${fuzzers[@]}" >/dev/null
+
+# The program loops take thousands of frames from long inputs; the others need few bytes.
+max_len() {
+  case $1 in
+    life_loop_fuzzer) echo 12000 ;;
+    trig_loop_fuzzer) echo 8000 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+status=0
+for name in "${fuzzers[@]}"; do
+  run=$build/fuzz-runs/$name
+  rm -rf "$run" && mkdir -p "$run/corpus"
+  if "$build/bin/$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=30 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$run/" \
+    "$run/corpus" "$root/fuzz/corpus/$name" >"$run/log" 2>&1; then
+    result=ok
+  else
+    result=FAILED
+    status=1
+  fi
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log")
+  printf '%-18s %-6s %12s executions in %ss\n' "$name" "$result" "${executions:-?}" "$seconds"
+  if [ "$result" = FAILED ]; then
+    grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$run/log" | sed 's/^/    /' || true
+    echo "    log: $run/log"
+  fi
+done
+exit $status
