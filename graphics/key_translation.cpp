@@ -88,7 +88,7 @@ std::vector<KeyCode> KeyTranslator::Press(const KeyPress& press) {
     const char c = press.character;
     if (press.ctrl && c >= 'a' && c <= 'z') {
       codes.push_back(One(std::uint8_t(c - 'a' + 1)));
-    } else {
+    } else if (c != 0) {
       waiting_ = c;
     }
   } else if (std::optional<KeyCode> code = CodeOfKey(press)) {
@@ -100,8 +100,11 @@ std::vector<KeyCode> KeyTranslator::Press(const KeyPress& press) {
 std::vector<KeyCode> KeyTranslator::Text(std::string_view utf8) {
   waiting_.reset();  // the text is the waiting press's character, as the layout and Shift make it
   std::vector<KeyCode> codes;
-  for (char32_t point : DecodeUtf8(utf8))
+  for (char32_t point : DecodeUtf8(utf8)) {
+    // A lone 0 would make the program read the next key's code as the second code of this one.
+    if (point == 0) continue;
     codes.push_back(One(point < 256 ? std::uint8_t(point) : '?'));
+  }
   return codes;
 }
 

@@ -60,7 +60,8 @@ struct KeyCode {
 // a printable press waits for that text; when anything else comes first, or the window finds no
 // more events (EndOfEvents), the press falls back to its own character. Text that stands alone
 // (no press waiting) gives its characters too. A character beyond Latin-1 gives '?', so that a
-// program waiting for any key still sees the press.
+// program waiting for any key still sees the press; a NUL gives nothing, since a lone 0 is the
+// first half of a two-code key.
 class KeyTranslator {
  public:
   std::vector<KeyCode> Press(const KeyPress& press);
