@@ -91,21 +91,67 @@ void DrawAxes(graphics::Platform& platform, const PlotFrame& frame) {
                MapToWidePixel(frame, 0, frame.yMax));
 }
 
+// The lowest k in [low, high] for which `reached` holds, when it holds from some k on; else none.
+template <typename Predicate>
+std::optional<long long> FirstReaching(long long low, long long high, Predicate reached) {
+  if (low > high || !reached(high)) return std::nullopt;
+  while (low < high) {
+    const long long middle = low + (high - low) / 2;
+    if (reached(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+// Calls drawAt(k) for the integers k from first to last whose grid lines can show, given each
+// line's place across the rectangle, positionOf(k), which moves monotonically with k. A line
+// beyond the safe box never shows, and integers closer together than a pixel would draw the same
+// line again, so only the first integer of each place is drawn: a range of billions of integers
+// costs no more than the pixels it crosses.
+template <typename PositionOf, typename DrawAt>
+void DrawGridLines(long long first, long long last, PositionOf positionOf, DrawAt drawAt) {
+  if (first > last) return;
+  const long double start = positionOf(first);
+  if (std::isnan(start)) return;  // then every line's place is undefined
+  const long double direction = positionOf(last) < start ? -1 : 1;
+  const auto along = [&](long long k) { return direction * positionOf(k); };
+  std::optional<long long> k = first;
+  while (k) {
+    if (along(*k) < -kSafeLimit) {
+      k = FirstReaching(*k + 1, last, [&](long long j) { return along(j) >= -kSafeLimit; });
+      if (!k) return;
+    }
+    const long double place = along(*k);
+    if (place > kSafeLimit) return;
+    drawAt(*k);
+    k = FirstReaching(*k + 1, last, [&](long long j) { return along(j) > place; });
+  }
+}
+
 // Lines at every integer between the rounded bounds; a bound that rounds outward puts its line
 // outside the rectangle, where the clipping removes it.
 void DrawGrid(graphics::Platform& platform, const PlotFrame& frame) {
   platform.SetPenStyle(graphics::kDashedLine, 0, 1);
   platform.SetPenColour(graphics::PaletteColour{kGridColour});
-  for (long long k = graphics::PixelRound(frame.xMin); k <= graphics::PixelRound(frame.xMax); ++k) {
-    const double x = static_cast<double>(k);
-    DrawSafeLine(platform, MapToWidePixel(frame, x, frame.yMin),
-                 MapToWidePixel(frame, x, frame.yMax));
-  }
-  for (long long k = graphics::PixelRound(frame.yMin); k <= graphics::PixelRound(frame.yMax); ++k) {
-    const double y = static_cast<double>(k);
-    DrawSafeLine(platform, MapToWidePixel(frame, frame.xMin, y),
-                 MapToWidePixel(frame, frame.xMax, y));
-  }
+  DrawGridLines(
+      graphics::PixelRound(frame.xMin), graphics::PixelRound(frame.xMax),
+      [&](long long k) { return MapToWidePixel(frame, static_cast<double>(k), frame.yMin).x; },
+      [&](long long k) {
+        const double x = static_cast<double>(k);
+        DrawSafeLine(platform, MapToWidePixel(frame, x, frame.yMin),
+                     MapToWidePixel(frame, x, frame.yMax));
+      });
+  DrawGridLines(
+      graphics::PixelRound(frame.yMin), graphics::PixelRound(frame.yMax),
+      [&](long long k) { return MapToWidePixel(frame, frame.xMin, static_cast<double>(k)).y; },
+      [&](long long k) {
+        const double y = static_cast<double>(k);
+        DrawSafeLine(platform, MapToWidePixel(frame, frame.xMin, y),
+                     MapToWidePixel(frame, frame.xMax, y));
+      });
 }
 
 void DrawCurve(graphics::Platform& platform, const RealFunction& func, const PlotFrame& frame,

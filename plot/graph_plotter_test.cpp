@@ -160,6 +160,36 @@ TEST(PlotGraph, GridRunsBetweenTheRoundedBounds) {
   EXPECT_EQ(calls[9], "DrawLine(0, 50, 31, 50)");
 }
 
+// A grid line per integer would take minutes over these ranges; lines closer than a pixel are
+// one line, and integers whose lines cannot show cost nothing.
+TEST(PlotGraph, AGridOverBillionsOfIntegersDrawsEachPlaceOnce) {
+  const double inf = std::numeric_limits<double>::infinity();
+  Calls everyColumn;
+  for (int x = 0; x <= 100; ++x) {
+    everyColumn.push_back("DrawLine(" + std::to_string(x) + ", 50, " + std::to_string(x) + ", 0)");
+  }
+  const Calls rows = {"DrawLine(0, 50, 100, 50)", "DrawLine(0, 25, 100, 25)",
+                      "DrawLine(0, 0, 100, 0)"};
+  struct Case {
+    double xMin, xMax;
+    Calls gridLines;
+  };
+  const std::vector<Case> cases = {
+      {-1e9, 1e9, Join({everyColumn, rows})},
+      {0, inf, {"DrawLine(0, 50, 0, 0)"}},  // every integer at column 0, no row has an end
+      {-inf, inf, {}},
+  };
+  for (const Case& c : cases) {
+    PlotCase plot;
+    plot.xMin = c.xMin;
+    plot.xMax = c.xMax;
+    plot.showAxes = 0;
+    const Calls calls = RecordedPlot(plot);
+    const auto curvePen = std::find(calls.begin(), calls.end(), "SetPenStyle(0, 0, 1)");
+    EXPECT_EQ(Calls(calls.begin() + 5, curvePen), c.gridLines) << c.xMin << " ... " << c.xMax;
+  }
+}
+
 TEST(PlotGraph, DrawsAFlatAutoscaledCurveAtMidHeight) {
   PlotCase plot;
   plot.func = [](double) { return 7; };
