@@ -91,6 +91,8 @@ struct Model {
   int fillPattern = graphics::kSolidFill;
   std::uint8_t fillColour = 15;
 
+  bool AreaInOrder() const { return areaX1 <= areaX2 && areaY1 <= areaY2; }
+
   // Where a drawing may change pixels: the area's rectangle with clip on, else the surface.
   Box Allowed() const {
     if (!clip) return kSurface;
@@ -148,9 +150,8 @@ class Harness {
         // The area is cleared whatever the clip; reversed corners promise nothing inside.
         const Box area =
             OnSurface(Ordered(model_.areaX1, model_.areaY1, model_.areaX2, model_.areaY2));
-        const bool inOrder = model_.areaX1 <= model_.areaX2 && model_.areaY1 <= model_.areaY2;
         Drawing([&](graphics::Platform& p) { p.ClearDrawArea(); }, area,
-                inOrder ? area : Box{0, 0, -1, -1}, 0);
+                model_.AreaInOrder() ? area : Box{0, 0, -1, -1}, 0);
         break;
       }
       case 5: {
@@ -180,8 +181,10 @@ class Harness {
         const Box box =
             Ordered(x1 + model_.areaX1, y1 + model_.areaY1, x2 + model_.areaX1, y2 + model_.areaY1);
         const Box filled = Intersection(box, model_.Allowed());
-        const bool knownColour = model_.fillPattern == graphics::kEmptyFill ||
-                                 model_.fillPattern == graphics::kSolidFill;
+        // A clip rectangle given by reversed corners promises only that nothing outside changes.
+        const bool knownColour = (model_.fillPattern == graphics::kEmptyFill ||
+                                  model_.fillPattern == graphics::kSolidFill) &&
+                                 (!model_.clip || model_.AreaInOrder());
         const std::uint8_t colour =
             model_.fillPattern == graphics::kEmptyFill ? 0 : model_.fillColour;
         Drawing([&](graphics::Platform& p) { p.FillBox(x1, y1, x2, y2); }, filled,
