@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -103,8 +104,10 @@ FrameFigures Measure(FrameProgram which, int frames, const Runner& run,
   figures.framesPerSecond = (frames - 1) / seconds;
   figures.programThread = share(&Mark::programThread);
   figures.windowThread = share(&Mark::windowThread);
-  figures.otherThreads =
-      share(&Mark::process) - figures.programThread - (windowClock ? figures.windowThread : 0);
+  // The clocks are read one after another, so a process with no other threads can come out a
+  // hair below zero.
+  figures.otherThreads = std::max(0.0, share(&Mark::process) - figures.programThread -
+                                           (windowClock ? figures.windowThread : 0));
   figures.server = share(&Mark::server);
   figures.programMsPerFrame =
       std::chrono::duration<double, std::milli>(marks[1].programThread - marks[0].programThread)

@@ -99,6 +99,7 @@ class Child {
 Window AwaitFirstPicture(const ProgramUnderTest& program, XDisplay& display, Child& child,
                          Clock::time_point start, SessionFigures& figures) {
   const std::vector<int> probes = ProbeRows(program.firstPicture);
+  const Nanoseconds serverStart = ProcessCpu(display.ServerPid());
   const auto deadline = start + kPatience;
   Window window = 0;
   while (Clock::now() < deadline && !child.Ended()) {
@@ -117,6 +118,11 @@ Window AwaitFirstPicture(const ProgramUnderTest& program, XDisplay& display, Chi
     const auto seen = Clock::now();
     if (probesMatch && display.ReadRows(window, 0, kHeight) == program.firstPicture) {
       figures.firstPictureMs = MillisecondsBetween(start, seen);
+      figures.programCpuMs =
+          std::chrono::duration<double, std::milli>(ProcessCpu(child.Pid())).count();
+      figures.serverCpuMs =
+          std::chrono::duration<double, std::milli>(ProcessCpu(display.ServerPid()) - serverStart)
+              .count();
       return window;
     }
     std::this_thread::sleep_for(1ms);

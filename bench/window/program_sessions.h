@@ -24,6 +24,10 @@ struct ProgramUnderTest {
 struct SessionFigures {
   double mappedMs = 0;        // from fork to the window found mapped
   double firstPictureMs = 0;  // from fork to the window showing exactly firstPicture
+  // Processor time the program and the X server had used by then: on a busy machine the wall
+  // time above includes waiting for a processor, these do not.
+  double programCpuMs = 0;
+  double serverCpuMs = 0;
   // Percent of one processor used by the program while it waits untouched, and by the X server
   // meanwhile, with the program's threads that used any.
   std::optional<double> idlePercent;

@@ -24,7 +24,7 @@ using namespace window_figures;
 
 struct Options {
   int lifeFrames = 3000;
-  int trigFrames = 6000;
+  int trigFrames = 20000;
   int rounds = 3;
   int starts = 5;
   int idleSeconds = 5;
@@ -261,23 +261,31 @@ int main(int argc, char** argv) {
         megabytes < 30);
   }
 
-  std::printf("\nFrame runs in the window, processor seconds per second (median run first):\n");
+  std::printf(
+      "\nEach frame run: processor seconds per second of the program's thread, the window's\n"
+      "thread, the process's other threads and the X server; then the program's thread per\n"
+      "frame: processor ms, waits (voluntary switches) and preemptions:\n");
   for (const FrameRow* row : {&life, &trig}) {
-    for (const FrameFigures& run : row->windowRuns) {
-      std::printf(
-          "  %-10s %6.0f frames/s  program thread %.2f  window thread %.2f"
-          "  other threads %.2f  X server %.2f\n",
-          row->name.c_str(), run.framesPerSecond, run.programThread, run.windowThread,
-          run.otherThreads, run.server);
+    for (const auto* runs : {&row->headlessRuns, &row->windowRuns}) {
+      for (const FrameFigures& run : *runs) {
+        std::printf(
+            "  %-9s %-8s %6.0f/s  program %.2f  window %.2f  others %.2f  X %.2f"
+            "  | %.3f ms  %.3f waits  %.3f preemptions\n",
+            row->name.c_str(), runs == &row->headlessRuns ? "headless" : "window",
+            run.framesPerSecond, run.programThread, run.windowThread, run.otherThreads, run.server,
+            run.programMsPerFrame, run.waitsPerFrame, run.preemptionsPerFrame);
+      }
     }
   }
-  std::printf("\nStarts, from fork to mapped window and to first picture (ms):\n");
+  std::printf(
+      "\nEach start: ms from fork to the mapped window and to the first picture; processor ms\n"
+      "the program and the X server had used by the first picture:\n");
   for (const SessionRow& row : sessions) {
-    std::printf("  %-10s", row.name.c_str());
     for (const SessionFigures& run : row.runs) {
-      std::printf("  %.0f/%.0f", run.mappedMs, run.firstPictureMs);
+      std::printf("  %-9s mapped %4.0f  picture %4.0f  | program %4.0f  X %4.0f\n",
+                  row.name.c_str(), run.mappedMs, run.firstPictureMs, run.programCpuMs,
+                  run.serverCpuMs);
     }
-    std::printf("\n");
   }
   for (const SessionRow& row : sessions) {
     for (const SessionFigures& run : row.runs) {
