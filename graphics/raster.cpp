@@ -1,12 +1,10 @@
 #include "graphics/raster.h"
 
-#include <array>
-
 #include "graphics/raster_span.h"
 
 namespace graphics {
 
-using raster_detail::FillRow;
+using raster_detail::FillRect;
 using raster_detail::IsEmpty;
 using raster_detail::VisiblePart;
 
@@ -31,37 +29,31 @@ void PlotBoxOutline(Page& page, const ClipRect& clip, const Pen& pen, int x1, in
     PlotLine(page, clip, pen, x1, y1, x2, y2);
     return;
   }
-  const int left = std::min(x1, x2), right = std::max(x1, x2);
-  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const long long left = std::min(x1, x2), right = std::max(x1, x2);
+  const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
   const int reach = pen.thickness / 2;
-  PlotLine(page, clip, pen, left - reach, top, right + reach, top);
-  PlotLine(page, clip, pen, left - reach, bottom, right + reach, bottom);
-  PlotLine(page, clip, pen, left, top, left, bottom);
-  PlotLine(page, clip, pen, right, top, right, bottom);
+  if (pen.pattern != 0xFFFF) {
+    PlotLine(page, clip, pen, int(left - reach), int(top), int(right + reach), int(top));
+    PlotLine(page, clip, pen, int(left - reach), int(bottom), int(right + reach), int(bottom));
+    PlotLine(page, clip, pen, int(left), int(top), int(left), int(bottom));
+    PlotLine(page, clip, pen, int(right), int(top), int(right), int(bottom));
+    return;
+  }
+  // A solid outline is the same pixels as its four solid sides: two bands of rows, two of columns.
+  const ClipRect visible = VisiblePart(page, clip);
+  if (IsEmpty(visible)) return;
+  FillRect(page, visible, left - reach, top - reach, right + reach, top + reach, pen.colour);
+  FillRect(page, visible, left - reach, bottom - reach, right + reach, bottom + reach, pen.colour);
+  FillRect(page, visible, left - reach, top, left + reach, bottom, pen.colour);
+  FillRect(page, visible, right - reach, top, right + reach, bottom, pen.colour);
 }
 
 void PlotFilledBox(Page& page, const ClipRect& clip, std::uint8_t colour, int x1, int y1, int x2,
                    int y2) {
   const ClipRect visible = VisiblePart(page, clip);
   if (IsEmpty(visible)) return;
-  const int top = std::max(std::min(y1, y2), visible.y1);
-  const int bottom = std::min(std::max(y1, y2), visible.y2);
-  for (int y = top; y <= bottom; ++y)
-    FillRow(page, visible, std::min(x1, x2), std::max(x1, x2), y, colour);
-}
-
-void ConvertToArgb(const Page& page, const Palette& palette, std::uint32_t* out,
-                   int pitchInPixels) {
-  std::array<std::uint32_t, 256> argb;
-  for (int i = 0; i < 256; ++i) {
-    const Rgb c = palette[i];
-    argb[i] = 0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
-  }
-  for (int y = 0; y < page.height; ++y) {
-    const std::uint8_t* source = page.pixels.data() + std::size_t(y) * page.width;
-    std::uint32_t* target = out + std::ptrdiff_t(y) * pitchInPixels;
-    for (int x = 0; x < page.width; ++x) target[x] = argb[source[x]];
-  }
+  FillRect(page, visible, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+           colour);
 }
 
 }  // namespace graphics

@@ -33,20 +33,14 @@ void PlotLine(Page& page, const ClipRect& clip, const Pen& pen, int x1, int y1, 
   const ClipRect visible = VisiblePart(page, clip);
   if (IsEmpty(visible)) return;
   // Solid horizontal and vertical lines, the bulk of grids and box outlines, are plain fills.
-  if (y1 == y2 && pen.pattern == 0xFFFF) {
-    const int halfWidth = pen.thickness / 2;
-    for (long long y = 0LL + y1 - halfWidth; y <= 0LL + y1 + halfWidth; ++y) {
-      raster_detail::FillRow(page, visible, std::min(x1, x2), std::max(x1, x2), y, pen.colour);
-    }
-    return;
-  }
-  if (x1 == x2 && pen.pattern == 0xFFFF) {
-    const int halfWidth = pen.thickness / 2;
-    const long long top = std::max<long long>(std::min(y1, y2), visible.y1);
-    const long long bottom = std::min<long long>(std::max(y1, y2), visible.y2);
-    for (long long y = top; y <= bottom; ++y) {
-      raster_detail::FillRow(page, visible, 0LL + x1 - halfWidth, 0LL + x1 + halfWidth, y,
-                             pen.colour);
+  if ((y1 == y2 || x1 == x2) && pen.pattern == 0xFFFF) {
+    const long long halfWidth = pen.thickness / 2;
+    if (y1 == y2) {
+      raster_detail::FillRect(page, visible, std::min(x1, x2), y1 - halfWidth, std::max(x1, x2),
+                              y1 + halfWidth, pen.colour);
+    } else {
+      raster_detail::FillRect(page, visible, x1 - halfWidth, std::min(y1, y2), x1 + halfWidth,
+                              std::max(y1, y2), pen.colour);
     }
     return;
   }

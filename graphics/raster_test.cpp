@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "graphics/raster_argb.h"
 
 namespace graphics {
 namespace {
@@ -318,6 +322,92 @@ TEST(ConvertToArgbTest, MapsEveryPixelThroughThePaletteAndKeepsThePitch) {
   EXPECT_EQ(out,
             (std::vector<std::uint32_t>{0xFF8484FC, 0xFF000000, 0xFF000000, untouched, untouched,
                                         0xFF000000, 0xFF000000, 0xFF010203, untouched, untouched}));
+}
+
+// Boxes and solid outlines of every span length from 1 to 40, at every offset mod 16, clipped on
+// each side or not, against a pixel-by-pixel reference: the wide stores of a span must cover it
+// exactly and leave the pixels beside it.
+TEST(ClippingTest, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  const ClipRect clips[] = {{0, 0, 47, 13}, {5, 2, 30, 9}, {17, 0, 17, 13}};
+  auto inside = [](const ClipRect& c, int x, int y) {
+    return x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+  };
+  for (const ClipRect& clip : clips) {
+    for (int width = 1; width <= 40; ++width) {
+      for (const Box box : {Box{width % 16 - 3, 3, width % 16 - 4 + width, 9},
+                            Box{47 - width, 1, 46, 12}, Box{2, -2, 1 + width, 15}}) {
+        for (const Pen& pen : {kThin, kThick}) {
+          Page actual = TinyPage(48, 14), expected = TinyPage(48, 14);
+          Fill(actual, kBeneath);
+          Fill(expected, kBeneath);
+          PlotFilledBox(actual, clip, 2, box.right, box.bottom, box.left, box.top);
+          // A box one column wide is a line, drawn by the line's own rule.
+          const bool outlined = width > 1;
+          if (outlined) PlotBoxOutline(actual, clip, pen, box.left, box.top, box.right, box.bottom);
+          const int r = pen.thickness / 2;
+          for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 48; ++x) {
+              if (!inside(clip, x, y)) continue;
+              const bool inBox = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+              const bool onRows = (std::abs(y - box.top) <= r || std::abs(y - box.bottom) <= r) &&
+                                  x >= box.left - r && x <= box.right + r;
+              const bool onColumns =
+                  (std::abs(x - box.left) <= r || std::abs(x - box.right) <= r) && y >= box.top &&
+                  y <= box.bottom;
+              if (outlined && (onRows || onColumns))
+                expected.At(x, y) = kInk;
+              else if (inBox)
+                expected.At(x, y) = 2;
+            }
+          ASSERT_EQ(Picture(actual), Picture(expected))
+              << "width " << width << " box " << box.left << ", " << box.top << " thickness "
+              << pen.thickness << " clip x " << clip.x1 << " to " << clip.x2;
+        }
+      }
+    }
+  }
+}
+
+// Rows made to take every way through the conversion: runs longer than a block, one colour, two
+// colours, indices within one group of 16 entries, indices from anywhere, and a width that leaves
+// a remainder; the fast and the portable conversion must both equal the plain table.
+TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
+  Palette palette;
+  for (int i = 0; i < 256; ++i)
+    palette[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)};
+  const int width = 75, pitch = 80;
+  const std::function<std::uint8_t(int)> rows[] = {
+      [](int) { return 40; },                       // one colour
+      [](int x) { return x % 17 == 0 ? 12 : 40; },  // two colours far apart
+      [](int x) { return 32 + x * 5 % 16; },        // one group of 16
+      [](int x) { return x * 37 % 256; },           // anything
+      [](int x) { return x < 33   ? 0
+                         : x < 50 ? 255
+                                  : 15; },  // runs across block edges
+      [](int x) { return x % 16 == 15 ? 47
+                         : x % 2      ? 0
+                                      : 15; }};  // three colours
+  Page page = TinyPage(width, int(std::size(rows)));
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < width; ++x) page.At(x, y) = rows[y](x);
+  std::vector<std::uint32_t> expected(std::size_t(pitch) * page.height, 0x12345678);
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Rgb c = palette[page.At(x, y)];
+      expected[std::size_t(y) * pitch + x] =
+          0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
+    }
+  for (auto convert : {&ConvertToArgb, &raster_detail::ConvertToArgbPortable}) {
+    std::vector<std::uint32_t> out(expected.size(), 0x12345678);
+    convert(page, palette, out.data(), pitch);
+    for (int y = 0; y < page.height; ++y)
+      EXPECT_TRUE(std::equal(out.begin() + y * pitch, out.begin() + (y + 1) * pitch,
+                             expected.begin() + y * pitch))
+          << "row " << y;
+  }
 }
 
 TEST(PatternOfStyleTest, SolidAndUserPatternsAndVisibleDashes) {

@@ -65,13 +65,17 @@ std::uint8_t SurfacePlatform::IndexOf(Colour colour) {
 template <typename Drawing>
 void SurfacePlatform::Draw(Drawing&& drawing) {
   if (!open_) return;
-  bool shown;
+  // The window thread reads only the shown page, and the shown page changes only on this thread,
+  // under the lock: a hidden page, where the frame loops draw, needs no lock.
+  if (state_.drawPage != state_.shownPage) {
+    drawing(DrawPageRef(), CurrentClip());
+    return;
+  }
   {
     std::lock_guard lock(pagesMutex_);
     drawing(DrawPageRef(), CurrentClip());
-    shown = state_.drawPage == state_.shownPage;
   }
-  if (shown) ShownPictureChanged();
+  ShownPictureChanged();
 }
 
 void SurfacePlatform::ClearScreen() {

@@ -59,7 +59,8 @@ class SurfacePlatform : public Platform {
   void CopyShownArgb(std::uint32_t* out, int pitchInPixels) const;
   // The shown page as RGB, row by row.
   std::vector<Rgb> ShownPicture() const;
-  // A copy of a page's palette indices.
+  // A copy of a page's palette indices; a hidden page only on the program's thread, which draws on
+  // hidden pages without the lock.
   Page CopyOfPage(int page) const;
   std::int16_t ShownPageNumber() const;
   bool IsOpen() const { return open_; }
@@ -93,11 +94,14 @@ class SurfacePlatform : public Platform {
   // program may set the same colour thousands of times per frame.
   std::uint8_t IndexOf(Colour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
-  // Runs a drawing step on the draw page under the page lock, then tells the window if it shows.
+  // Runs a drawing step on the draw page; on the shown page under the page lock, telling the
+  // window afterwards.
   template <typename Drawing>
   void Draw(Drawing&& drawing);
 
-  mutable std::mutex pagesMutex_;  // guards pages_ and state_.shownPage against the window thread
+  // Guards the shown page and state_.shownPage against the window thread; this thread reads
+  // state_.shownPage without it, being its only writer.
+  mutable std::mutex pagesMutex_;
   std::array<Page, kPageCount> pages_;
   const Palette& palette_;
   std::vector<std::pair<NamedColour, std::uint8_t>> namedIndices_;

@@ -1,0 +1,204 @@
+// Each program's frame beside the memory floor and the libraries a developer would reach for.
+// Figures only: nothing here passes or fails on speed. The table's time is per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "bench/bench_window.h"
+#include "bench/cairo_picture.h"
+#include "bench/picture_recorder.h"
+#include "bench/pixman_picture.h"
+#include "graphics/page.h"
+#include "life/life_board.h"
+#include "life/life_screen.h"
+#include "plot/funcplot_screen.h"
+#include "trig/trig_study.h"
+
+namespace bench {
+namespace {
+
+constexpr std::uint8_t kEscape = 27;
+
+// The floor: one byte value over a whole page.
+void PageMemset(benchmark::State& state) {
+  graphics::Page page;
+  std::uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(page.pixels.data(), ++value, page.pixels.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("800 x 600 bytes");
+}
+BENCHMARK(PageMemset);
+
+// The lifegame set-up: the left button is pressed and held while the pointer visits the centre
+// of every cell with (column + 2 row) % 3 == 0, a third of the board, one cell per frame; it then
+// rests on the last of them, which is locked for the rest of the press. Frames after kSetUpFrames
+// draw that board with nothing to toggle and no step.
+struct LifeCell {
+  int column, row;
+};
+
+std::vector<LifeCell> LiveCells() {
+  std::vector<LifeCell> cells;
+  for (int column = 0; column < life::kBoardSize; ++column)
+    for (int row = 0; row < life::kBoardSize; ++row)
+      if ((column + 2 * row) % 3 == 0) cells.push_back({column, row});
+  return cells;
+}
+
+const std::vector<LifeCell> kLiveCells = LiveCells();
+// The hook of frame n places the pointer for frame n + 1; the last cell toggles in frame
+// kLiveCells.size() + 1, so every frame from the one after that is a held, locked frame.
+const int kSetUpFrames = int(kLiveCells.size()) + 1;
+
+// Runs the set-up script, then calls `timedFrame` at each later frame until it returns false,
+// and ends the program with Escape.
+template <typename TimedFrame>
+BenchWindow::FrameHook LifeScript(TimedFrame timedFrame) {
+  return [timedFrame](BenchWindow& window, int frame) mutable {
+    if (frame <= int(kLiveCells.size())) {
+      const double cellSize = 799.0 / life::kBoardSize;
+      const LifeCell cell = kLiveCells[frame - 1];
+      window.MovePointer(int(cell.column * cellSize + 8), int(cell.row * cellSize + 8));
+      window.SetButtons(graphics::kLeftButton);
+    } else if (frame > kSetUpFrames && !timedFrame()) {
+      window.PressKey(kEscape);
+    }
+  };
+}
+
+// The drawing calls of the first held, locked lifegame frame.
+std::vector<DrawOp> RecordLifeFrame() {
+  PictureRecorder recorder(kSetUpFrames + 1, LifeScript([] { return false; }));
+  life::RunLifeGame(recorder);
+  return recorder.Ops();
+}
+
+void LifeFrame(benchmark::State& state) {
+  BenchWindow window(LifeScript([&state] { return state.KeepRunning(); }));
+  life::RunLifeGame(window);
+  state.SetLabel("held left button over a locked cell, 834 of 2500 cells live, no step");
+}
+BENCHMARK(LifeFrame);
+
+void LifeFrameCairo(benchmark::State& state) {
+  const std::vector<DrawOp> ops = RecordLifeFrame();
+  CairoPicture picture;
+  for (auto _ : state) {
+    picture.Draw(ops);
+    benchmark::DoNotOptimize(picture.FirstPixel());
+  }
+  state.SetLabel("cairo RGB24, no anti-aliasing: clear, the same boxes and outlines, text");
+}
+BENCHMARK(LifeFrameCairo);
+
+void LifeFramePixman(benchmark::State& state) {
+  const std::vector<DrawOp> ops = RecordLifeFrame();
+  PixmanPicture picture;
+  for (auto _ : state) {
+    picture.Draw(ops);
+    benchmark::DoNotOptimize(picture.Pixels());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("pixman_fill on 8 bits: clear, the same boxes and outlines, no text");
+}
+BENCHMARK(LifeFramePixman);
+
+void LifeStep(benchmark::State& state) {
+  life::LifeBoard board;
+  life::ResetBoard(board);
+  std::mt19937 random(2024);
+  for (auto& column : board.cells)
+    for (std::int32_t& cell : column) cell = random() % 3 == 0 ? 1 : 0;
+  for (auto _ : state) {
+    life::StepGeneration(board);
+    benchmark::DoNotOptimize(board);
+  }
+  state.SetLabel("a random third live at the start; the board runs on");
+}
+BENCHMARK(LifeStep);
+
+// trigstudy reads the pointer after the frame's shown-page switch, so the hook of frame n places
+// the pointer for frame n itself: x = 7 n mod 800 visits every column.
+int TrigPointerX(int frame) { return frame * 7 % 800; }
+
+void TrigFrame(benchmark::State& state) {
+  BenchWindow window([&state](BenchWindow& w, int frame) {
+    w.MovePointer(TrigPointerX(frame), 300);
+    if (!state.KeepRunning()) w.PressKey(' ');
+  });
+  trig::RunTrigStudy(window);
+  state.SetLabel("pointer x = 7 n mod 800 in frame n");
+}
+BENCHMARK(TrigFrame);
+
+// The script of a trigstudy run whose first frame, drawn with the pointer at x, stays shown:
+// the second frame draws on the other page and ends the run.
+BenchWindow::FrameHook TrigFrameAt(int x) {
+  return [x](BenchWindow& w, int frame) {
+    w.MovePointer(x, 300);
+    if (frame == 2) w.PressKey(' ');
+  };
+}
+
+void TrigFrameCairo(benchmark::State& state) {
+  std::vector<std::vector<DrawOp>> frames;
+  for (int x = 25; x < 800; x += 50) {
+    PictureRecorder recorder(1, TrigFrameAt(x));
+    trig::RunTrigStudy(recorder);
+    frames.push_back(recorder.Ops());
+  }
+  CairoPicture picture;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    picture.Draw(frames[next]);
+    next = (next + 1) % frames.size();
+    benchmark::DoNotOptimize(picture.FirstPixel());
+  }
+  state.SetLabel("cairo RGB24, no anti-aliasing: the same lines, circles and text, 16 pointer x");
+}
+BENCHMARK(TrigFrameCairo);
+
+void FuncplotSlides(benchmark::State& state) {
+  for (auto _ : state) {
+    graphics::HeadlessWindow window;
+    for (int key = 1; key <= 6; ++key)
+      window.AtNextKey(key, [](graphics::HeadlessWindow& w) { w.PressKey(' '); });
+    benchmark::DoNotOptimize(funcplot::RunFuncPlot(window));
+  }
+  state.SetLabel("the time is for all six slides, opening and closing included");
+}
+BENCHMARK(FuncplotSlides);
+
+// What the window does with the shown page each time it presents: take the page lock and write
+// 32-bit pixels into a texture-sized buffer.
+void ShowPage(benchmark::State& state, graphics::SurfacePlatform& window) {
+  std::vector<std::uint32_t> argb(800 * 600);
+  for (auto _ : state) {
+    window.CopyShownArgb(argb.data(), 800);
+    benchmark::DoNotOptimize(argb.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void ShowLifePage(benchmark::State& state) {
+  BenchWindow window(LifeScript([] { return false; }));
+  life::RunLifeGame(window);
+  ShowPage(state, window);
+  state.SetLabel("the page of a LifeFrame");
+}
+BENCHMARK(ShowLifePage)->Name("ShowPage/lifegame");
+
+void ShowTrigPage(benchmark::State& state) {
+  BenchWindow window(TrigFrameAt(300));
+  trig::RunTrigStudy(window);
+  ShowPage(state, window);
+  state.SetLabel("the page of a TrigFrame, pointer x = 300");
+}
+BENCHMARK(ShowTrigPage)->Name("ShowPage/trigstudy");
+
+}  // namespace
+}  // namespace bench

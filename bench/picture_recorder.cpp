@@ -1,0 +1,100 @@
+#include "bench/picture_recorder.h"
+
+#include <utility>
+
+namespace bench {
+
+using graphics::Colour;
+
+namespace {
+
+std::uint8_t PaletteEntryOf(Colour colour) {
+  return graphics::PaletteIndexOf(graphics::DefaultPalette(), colour);
+}
+
+DrawOp Op(DrawOp::Kind kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
+  DrawOp op;
+  op.kind = kind;
+  op.x1 = x1;
+  op.y1 = y1;
+  op.x2 = x2;
+  op.y2 = y2;
+  return op;
+}
+
+}  // namespace
+
+PictureRecorder::PictureRecorder(int frameToRecord, FrameHook hook)
+    : BenchWindow(std::move(hook)), frameToRecord_(frameToRecord) {}
+
+void PictureRecorder::Keep(DrawOp op, std::uint8_t index) {
+  if (!recording_) return;
+  op.index = index;
+  op.colour = graphics::DefaultPalette()[index];
+  op.thickness = thickness_;
+  ops_.push_back(std::move(op));
+}
+
+void PictureRecorder::SetShownPage(std::int16_t page) {
+  recording_ = ShownPageCalls() + 1 == frameToRecord_;
+  BenchWindow::SetShownPage(page);
+}
+
+void PictureRecorder::ClearScreen() {
+  Keep(Op(DrawOp::kClear), 0);
+  BenchWindow::ClearScreen();
+}
+
+void PictureRecorder::SetPenColour(Colour colour) {
+  penIndex_ = PaletteEntryOf(colour);
+  BenchWindow::SetPenColour(colour);
+}
+
+void PictureRecorder::SetPenStyle(std::int16_t style, std::uint16_t pattern,
+                                  std::int16_t thickness) {
+  thickness_ = thickness == 3 ? 3 : 1;
+  BenchWindow::SetPenStyle(style, pattern, thickness);
+}
+
+void PictureRecorder::SetFillPattern(std::int16_t pattern, Colour colour) {
+  fillIndex_ = pattern == graphics::kEmptyFill ? 0 : PaletteEntryOf(colour);
+  BenchWindow::SetFillPattern(pattern, colour);
+}
+
+void PictureRecorder::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  Keep(Op(DrawOp::kFillBox, x1, y1, x2, y2), fillIndex_);
+  BenchWindow::FillBox(x1, y1, x2, y2);
+}
+
+void PictureRecorder::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                                 std::int16_t y2) {
+  Keep(Op(DrawOp::kOutlineBox, x1, y1, x2, y2), penIndex_);
+  BenchWindow::OutlineBox(x1, y1, x2, y2);
+}
+
+void PictureRecorder::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  Keep(Op(DrawOp::kLine, x1, y1, x2, y2), penIndex_);
+  BenchWindow::DrawLine(x1, y1, x2, y2);
+}
+
+void PictureRecorder::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) {
+  Keep(Op(DrawOp::kCircle, x, y, radius), penIndex_);
+  BenchWindow::DrawCircle(x, y, radius);
+}
+
+void PictureRecorder::SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) {
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+  BenchWindow::SetTextAnchor(horizontal, vertical);
+}
+
+void PictureRecorder::DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) {
+  DrawOp op = Op(DrawOp::kText, x, y);
+  op.horizontal = horizontal_;
+  op.vertical = vertical_;
+  op.text = text;
+  Keep(std::move(op), penIndex_);
+  BenchWindow::DrawTextAt(x, y, text);
+}
+
+}  // namespace bench
