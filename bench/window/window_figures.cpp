@@ -137,16 +137,12 @@ struct SessionRow {
   std::string name;
   double firstPictureMs = 0;
   double mappedMs = 0;
-  int pictures = 0;  // starts that showed their first picture
   long peakKb = 0;
   std::vector<SessionFigures> runs;
-  std::vector<std::string> failures;
 };
 
-// A start that fails is listed and the others still count: a program that sometimes dies is a
-// finding, not a reason to measure nothing. False when no start showed a picture.
 bool MeasureSessions(const ProgramUnderTest& program, int starts, int idleSeconds,
-                     XDisplay& display, SessionRow& row) {
+                     XDisplay& display, SessionRow& row, std::string& error) {
   std::vector<double> first, mapped;
   row.name = program.name;
   for (int start = 0; start < starts; ++start) {
@@ -154,20 +150,16 @@ bool MeasureSessions(const ProgramUnderTest& program, int starts, int idleSecond
     if (idleSeconds > 0 && start == 0) idle = std::chrono::seconds(idleSeconds);
     SessionFigures figures = RunSession(program, display, idle);
     if (!figures.error.empty()) {
-      row.failures.push_back(program.name + ", start " + std::to_string(start + 1) + ": " +
-                             figures.error);
+      error = program.name + ": " + figures.error;
+      return false;
     }
-    if (figures.firstPictureMs > 0) {
-      first.push_back(figures.firstPictureMs);
-      mapped.push_back(figures.mappedMs);
-    }
+    first.push_back(figures.firstPictureMs);
+    mapped.push_back(figures.mappedMs);
     row.peakKb = std::max(row.peakKb, figures.peakResidentKb);
     row.runs.push_back(std::move(figures));
   }
-  if (first.empty()) return false;
   row.firstPictureMs = Median(first);
   row.mappedMs = Median(mapped);
-  row.pictures = int(first.size());
   return true;
 }
 
@@ -237,8 +229,8 @@ int main(int argc, char** argv) {
   std::vector<SessionRow> sessions(programs.size());
   for (std::size_t i = 0; i < programs.size(); ++i) {
     const int idle = programs[i].name == "funcplot" ? options.idleSeconds : 0;
-    if (!MeasureSessions(programs[i], options.starts, idle, *display, sessions[i])) {
-      return Fail(sessions[i].failures.back());
+    if (!MeasureSessions(programs[i], options.starts, idle, *display, sessions[i], error)) {
+      return Fail(error);
     }
   }
 
@@ -252,30 +244,21 @@ int main(int argc, char** argv) {
   }
   for (const SessionRow& row : sessions) {
     Row(row.name + " first picture",
-        Format("%.0f ms (mapped at %.0f ms), median of %.0f", row.firstPictureMs, row.mappedMs,
-               row.pictures),
-        "<= 100 ms", row.firstPictureMs <= 100);
-  }
-  const SessionRow& plot = sessions.back();
-  if (options.idleSeconds > 0 && plot.runs.front().idlePercent) {
-    const SessionFigures& run = plot.runs.front();
-    Row(plot.name + " processor while waiting",
-        Format("%.2f %% over %.0f s (X server %.2f %%)", *run.idlePercent, options.idleSeconds,
-               run.idleServerPercent),
-        "< 1 % of a processor", *run.idlePercent < 1);
-  } else if (options.idleSeconds > 0) {
-    Row(plot.name + " processor while waiting", "not measured: its first start failed",
-        "< 1 % of a processor", false);
+        Format("%.0f ms (window mapped at %.0f ms)", row.firstPictureMs, row.mappedMs), "<= 100 ms",
+        row.firstPictureMs <= 100);
   }
   for (const SessionRow& row : sessions) {
-    // ru_maxrss counts kilobytes of 1024 bytes; a megabyte here is a million bytes.
+    for (const SessionFigures& run : row.runs) {
+      if (!run.idlePercent) continue;
+      Row(row.name + " processor while waiting",
+          Format("%.2f %% (X server %.2f %%)", *run.idlePercent, run.idleServerPercent),
+          "< 1 % of a processor", *run.idlePercent < 1);
+    }
+  }
+  for (const SessionRow& row : sessions) {
     const double megabytes = row.peakKb * 1024.0 / 1e6;
     Row(row.name + " peak resident memory", Format("%.1f MB", megabytes), "< 30 MB",
         megabytes < 30);
-  }
-
-  for (const SessionRow& row : sessions) {
-    for (const std::string& failure : row.failures) std::printf("FAILED %s\n", failure.c_str());
   }
 
   std::printf(
