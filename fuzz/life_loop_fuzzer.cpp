@@ -1,8 +1,9 @@
 // lifegame in the headless window for up to thousands of frames, fed a stream of pointer
 // positions (inside, outside and wrapped), button states and keys, single and in floods. A model
 // board, driven through the Life model's own operations by the input each frame reads, must agree
-// with every picture shown: a cyan square for each live cell and none for a dead one, and the
-// counter text of the steps taken. The run must end in the frame that takes Escape.
+// with every picture shown (a cyan square for each live cell and none for a dead one) and, every
+// 16th frame and the last, with its counter text of the steps taken. The run must end in the
+// frame that takes Escape.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -149,6 +150,12 @@ class Harness {
     }
     if (buttons_ == graphics::kRightButton || key == 32) life::StepGeneration(board_);
     if (key == 27 && escapeFrame_ == 0) escapeFrame_ = n;
+    for (int c = 0; c < life::kBoardSize; ++c) {
+      for (int r = 0; r < life::kBoardSize; ++r) {
+        fuzz::Require(life::IsShownLive(board_, c, r) == (board_.cells[c][r] == 1),
+                      "the board's shown state disagrees with its cells");
+      }
+    }
   }
 
   void CheckShown(const life::LifeBoard& expected, bool withCounter) {

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <optional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
@@ -22,11 +23,28 @@ using graphics::ClipRect;
 using graphics::HeadlessWindow;
 using graphics::kSurfaceHeight;
 using graphics::kSurfaceWidth;
-using graphics::Page;
 
-// The address of a page pixel, for comparing whole row pieces.
-const std::uint8_t* PixelAt(const Page& page, int x, int y) {
-  return page.pixels.data() + std::size_t(y) * page.width + x;
+// A page as the window shows it, one 0xAARRGGBB value per pixel, row by row.
+using Picture = std::vector<std::uint32_t>;
+
+const std::uint32_t* PixelAt(const Picture& picture, int x, int y) {
+  return picture.data() + std::size_t(y) * kSurfaceWidth + x;
+}
+
+std::uint32_t Argb(std::uint8_t index) {
+  const graphics::Rgb rgb = graphics::DefaultPalette()[index];
+  return 0xFF000000u | std::uint32_t(rgb.red) << 16 | std::uint32_t(rgb.green) << 8 | rgb.blue;
+}
+
+// Reads any page through the shown-page path, showing it for the moment of the copy, into a
+// buffer kept by the caller: CopyOfPage allocates a page per call, which under the sanitizers
+// costs more than most of the drawing it checks.
+void ReadPage(HeadlessWindow& window, int page, Picture& out) {
+  const std::int16_t shown = window.ShownPageNumber();
+  out.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
+  window.SetShownPage(std::int16_t(page));
+  window.CopyShownArgb(out.data(), kSurfaceWidth);
+  window.SetShownPage(shown);
 }
 
 // A rectangle of page pixels, corners in order; empty when x1 > x2 or y1 > y2.
@@ -56,10 +74,10 @@ graphics::Colour ReadColour(fuzz::ByteReader& in) {
 }
 
 // Every pixel outside `box` equal in both pages, compared a row piece at a time.
-bool SameOutside(const Page& before, const Page& after, const Box& box) {
+bool SameOutside(const Picture& before, const Picture& after, const Box& box) {
   const auto same = [&](int y, int x1, int x2) {
     return x1 > x2 || std::memcmp(PixelAt(before, x1, y), PixelAt(after, x1, y),
-                                  std::size_t(x2 - x1 + 1)) == 0;
+                                  std::size_t(x2 - x1 + 1) * sizeof(std::uint32_t)) == 0;
   };
   for (int y = 0; y < kSurfaceHeight; ++y) {
     const bool crosses = y >= box.y1 && y <= box.y2 && box.x1 <= box.x2;
@@ -73,11 +91,13 @@ bool SameOutside(const Page& before, const Page& after, const Box& box) {
   return true;
 }
 
-bool AllOf(const Page& page, const Box& box, std::uint8_t colour) {
+bool AllOf(const Picture& picture, const Box& box, std::uint8_t colour) {
   if (box.x1 > box.x2) return true;
-  const std::string row(std::size_t(box.x2 - box.x1 + 1), char(colour));
+  const Picture row(std::size_t(box.x2 - box.x1 + 1), Argb(colour));
   for (int y = box.y1; y <= box.y2; ++y) {
-    if (std::memcmp(PixelAt(page, box.x1, y), row.data(), row.size()) != 0) return false;
+    if (std::memcmp(PixelAt(picture, box.x1, y), row.data(), row.size() * sizeof row[0]) != 0) {
+      return false;
+    }
   }
   return true;
 }
@@ -109,6 +129,9 @@ class Harness {
     Open(shadow_);
     window_.MovePointer(0, 0);
     window_.SetButtons(0);
+    // Reading pages shows each for a moment; those switches are no frames of a program.
+    window_.LimitFrames(std::numeric_limits<int>::max());
+    shadow_.LimitFrames(std::numeric_limits<int>::max());
   }
 
   void Step() {
@@ -260,8 +283,9 @@ class Harness {
     fuzz::Require(window_.ShownPageNumber() == shadow_.ShownPageNumber(),
                   "an ignored call changed the shown page");
     for (int page = 0; page < graphics::kPageCount; ++page) {
-      fuzz::Require(window_.CopyOfPage(page).pixels == shadow_.CopyOfPage(page).pixels,
-                    "an ignored call changed what later calls draw");
+      ReadPage(window_, page, before_);
+      ReadPage(shadow_, page, after_);
+      fuzz::Require(before_ == after_, "an ignored call changed what later calls draw");
     }
   }
 
@@ -301,16 +325,15 @@ class Harness {
     // Copying a page is most of a call's cost; skip it when the whole surface may change.
     const bool bounded = allowed.x1 > 0 || allowed.y1 > 0 || allowed.x2 < kSurfaceWidth - 1 ||
                          allowed.y2 < kSurfaceHeight - 1;
-    std::optional<Page> before;
-    if (bounded) before = window_.CopyOfPage(model_.drawPage);
+    if (bounded) ReadPage(window_, model_.drawPage, before_);
     Both(call);
     if (!bounded && exact.x1 > exact.x2) return;
-    const Page after = window_.CopyOfPage(model_.drawPage);
-    fuzz::Require(!before || SameOutside(*before, after, allowed),
+    ReadPage(window_, model_.drawPage, after_);
+    fuzz::Require(!bounded || SameOutside(before_, after_, allowed),
                   model_.open ? "a drawing changed pixels outside its clip rectangle"
                               : "a closed window was drawn on");
     if (model_.open) {
-      fuzz::Require(AllOf(after, exact, colour), "a box or clear missed pixels of its rectangle");
+      fuzz::Require(AllOf(after_, exact, colour), "a box or clear missed pixels of its rectangle");
     }
   }
 
@@ -346,10 +369,8 @@ class Harness {
       fuzz::Require(window_.ShownPageNumber() == 0 && !window_.KeyWaiting(),
                     "a reopened window does not start on page 0 with no keys");
       for (int page = 0; page < graphics::kPageCount; ++page) {
-        const Page pixels = window_.CopyOfPage(page);
-        fuzz::Require(std::all_of(pixels.pixels.begin(), pixels.pixels.end(),
-                                  [](std::uint8_t p) { return p == 0; }),
-                      "a reopened window does not start black");
+        ReadPage(window_, page, after_);
+        fuzz::Require(AllOf(after_, kSurface, 0), "a reopened window does not start black");
       }
     }
   }
@@ -358,6 +379,7 @@ class Harness {
   HeadlessWindow& window_;
   HeadlessWindow& shadow_;
   Model model_;
+  static inline Picture before_, after_;  // kept from call to call, never reallocated
 };
 
 }  // namespace
