@@ -84,6 +84,23 @@ void LifeFrame(benchmark::State& state) {
 }
 BENCHMARK(LifeFrame);
 
+// An open headless window drawing on the hidden page 1, as the frame loops do.
+void OpenOnHiddenPage(graphics::HeadlessWindow& window) {
+  std::int16_t driver = graphics::kDriver256Colours, mode = graphics::kMode800x600;
+  window.OpenGraphWindow(driver, mode, "BENCH");
+  window.SetTextFont(3, 0, 2);
+  window.SetDrawPage(1);
+}
+
+void LifeFrameCalls(benchmark::State& state) {
+  const std::vector<DrawOp> ops = RecordLifeFrame();
+  graphics::HeadlessWindow window;
+  OpenOnHiddenPage(window);
+  for (auto _ : state) DrawOnPlatform(ops, window);
+  state.SetLabel("our platform: the same calls as LifeFrame, replayed without the program");
+}
+BENCHMARK(LifeFrameCalls);
+
 void LifeFrameCairo(benchmark::State& state) {
   const std::vector<DrawOp> ops = RecordLifeFrame();
   CairoPicture picture;
@@ -144,13 +161,32 @@ BenchWindow::FrameHook TrigFrameAt(int x) {
   };
 }
 
-void TrigFrameCairo(benchmark::State& state) {
+// The drawing calls of trigstudy frames for 16 pointer positions across the width.
+std::vector<std::vector<DrawOp>> RecordTrigFrames() {
   std::vector<std::vector<DrawOp>> frames;
   for (int x = 25; x < 800; x += 50) {
     PictureRecorder recorder(1, TrigFrameAt(x));
     trig::RunTrigStudy(recorder);
     frames.push_back(recorder.Ops());
   }
+  return frames;
+}
+
+void TrigFrameCalls(benchmark::State& state) {
+  const std::vector<std::vector<DrawOp>> frames = RecordTrigFrames();
+  graphics::HeadlessWindow window;
+  OpenOnHiddenPage(window);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    DrawOnPlatform(frames[next], window);
+    next = (next + 1) % frames.size();
+  }
+  state.SetLabel("our platform: the calls of 16 TrigFrames, replayed without the program");
+}
+BENCHMARK(TrigFrameCalls);
+
+void TrigFrameCairo(benchmark::State& state) {
+  const std::vector<std::vector<DrawOp>> frames = RecordTrigFrames();
   CairoPicture picture;
   std::size_t next = 0;
   for (auto _ : state) {

@@ -27,8 +27,9 @@ DrawOp Op(DrawOp::Kind kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
 PictureRecorder::PictureRecorder(int frameToRecord, FrameHook hook)
     : BenchWindow(std::move(hook)), frameToRecord_(frameToRecord) {}
 
-void PictureRecorder::Keep(DrawOp op, std::uint8_t index) {
+void PictureRecorder::Keep(DrawOp op, Colour colour) {
   if (!recording_) return;
+  const std::uint8_t index = PaletteEntryOf(colour);
   op.index = index;
   op.colour = graphics::DefaultPalette()[index];
   op.thickness = thickness_;
@@ -41,12 +42,12 @@ void PictureRecorder::SetShownPage(std::int16_t page) {
 }
 
 void PictureRecorder::ClearScreen() {
-  Keep(Op(DrawOp::kClear), 0);
+  Keep(Op(DrawOp::kClear), graphics::PaletteColour{0});
   BenchWindow::ClearScreen();
 }
 
 void PictureRecorder::SetPenColour(Colour colour) {
-  penIndex_ = PaletteEntryOf(colour);
+  pen_ = colour;
   BenchWindow::SetPenColour(colour);
 }
 
@@ -57,28 +58,28 @@ void PictureRecorder::SetPenStyle(std::int16_t style, std::uint16_t pattern,
 }
 
 void PictureRecorder::SetFillPattern(std::int16_t pattern, Colour colour) {
-  fillIndex_ = pattern == graphics::kEmptyFill ? 0 : PaletteEntryOf(colour);
+  fill_ = pattern == graphics::kEmptyFill ? Colour{graphics::PaletteColour{0}} : colour;
   BenchWindow::SetFillPattern(pattern, colour);
 }
 
 void PictureRecorder::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  Keep(Op(DrawOp::kFillBox, x1, y1, x2, y2), fillIndex_);
+  Keep(Op(DrawOp::kFillBox, x1, y1, x2, y2), fill_);
   BenchWindow::FillBox(x1, y1, x2, y2);
 }
 
 void PictureRecorder::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                  std::int16_t y2) {
-  Keep(Op(DrawOp::kOutlineBox, x1, y1, x2, y2), penIndex_);
+  Keep(Op(DrawOp::kOutlineBox, x1, y1, x2, y2), pen_);
   BenchWindow::OutlineBox(x1, y1, x2, y2);
 }
 
 void PictureRecorder::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
-  Keep(Op(DrawOp::kLine, x1, y1, x2, y2), penIndex_);
+  Keep(Op(DrawOp::kLine, x1, y1, x2, y2), pen_);
   BenchWindow::DrawLine(x1, y1, x2, y2);
 }
 
 void PictureRecorder::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) {
-  Keep(Op(DrawOp::kCircle, x, y, radius), penIndex_);
+  Keep(Op(DrawOp::kCircle, x, y, radius), pen_);
   BenchWindow::DrawCircle(x, y, radius);
 }
 
@@ -93,8 +94,45 @@ void PictureRecorder::DrawTextAt(std::int16_t x, std::int16_t y, std::string_vie
   op.horizontal = horizontal_;
   op.vertical = vertical_;
   op.text = text;
-  Keep(std::move(op), penIndex_);
+  Keep(std::move(op), pen_);
   BenchWindow::DrawTextAt(x, y, text);
+}
+
+void DrawOnPlatform(const std::vector<DrawOp>& ops, graphics::Platform& platform) {
+  for (const DrawOp& op : ops) {
+    const graphics::PaletteColour colour{op.index};
+    switch (op.kind) {
+      case DrawOp::kClear:
+        platform.ClearScreen();
+        break;
+      case DrawOp::kFillBox:
+        platform.SetFillPattern(graphics::kSolidFill, colour);
+        platform.FillBox(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2),
+                         std::int16_t(op.y2));
+        break;
+      case DrawOp::kOutlineBox:
+      case DrawOp::kLine:
+        platform.SetPenColour(colour);
+        platform.SetPenStyle(graphics::kSolidLine, 0, std::int16_t(op.thickness));
+        if (op.kind == DrawOp::kLine)
+          platform.DrawLine(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2),
+                            std::int16_t(op.y2));
+        else
+          platform.OutlineBox(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2),
+                              std::int16_t(op.y2));
+        break;
+      case DrawOp::kCircle:
+        platform.SetPenColour(colour);
+        platform.SetPenStyle(graphics::kSolidLine, 0, std::int16_t(op.thickness));
+        platform.DrawCircle(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2));
+        break;
+      case DrawOp::kText:
+        platform.SetPenColour(colour);
+        platform.SetTextAnchor(std::int16_t(op.horizontal), std::int16_t(op.vertical));
+        platform.DrawTextAt(std::int16_t(op.x1), std::int16_t(op.y1), op.text);
+        break;
+    }
+  }
 }
 
 }  // namespace bench

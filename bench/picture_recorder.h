@@ -43,13 +43,17 @@ class PictureRecorder : public BenchWindow {
   void DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) override;
 
  private:
-  void Keep(DrawOp op, std::uint8_t index);
+  void Keep(DrawOp op, graphics::Colour colour);
 
   int frameToRecord_;
   bool recording_ = false;
   std::vector<DrawOp> ops_;
-  std::uint8_t penIndex_ = 15, fillIndex_ = 15;
+  graphics::Colour pen_ = graphics::kWhite, fill_ = graphics::kWhite;
   int thickness_ = 1, horizontal_ = 0, vertical_ = 0;
 };
+
+// Makes the kept calls again on a platform, each with its colour and pen set as the programs set
+// them, call by call: the platform's own cost for the picture, without the program's arithmetic.
+void DrawOnPlatform(const std::vector<DrawOp>& ops, graphics::Platform& platform);
 
 }  // namespace bench

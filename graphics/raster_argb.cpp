@@ -137,18 +137,44 @@ __attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* source,
   for (; x + kBlock <= width; x += kBlock) ConvertBlockAvx2(source + x, target + x, argb, windows);
   for (; x < width; ++x) target[x] = argb[source[x]];
 }
+
 #endif
 
 }  // namespace
 
 namespace raster_detail {
 
-void ConvertToArgbPortable(const Page& page, const Palette& palette, std::uint32_t* out,
-                           int pitchInPixels) {
+bool ArgbPathAvailable(ArgbPath path) {
+  switch (path) {
+    case ArgbPath::kPortable:
+      return true;
+#if TG_ARGB_AVX2
+    case ArgbPath::kAvx2:
+      return __builtin_cpu_supports("avx2");
+#endif
+    default:
+      return false;
+  }
+}
+
+void ConvertToArgbWith(ArgbPath path, const Page& page, const Palette& palette, std::uint32_t* out,
+                       int pitchInPixels) {
   const ArgbTable argb = ArgbOf(palette);
+#if TG_ARGB_AVX2
+  const ChannelWindows windows = path == ArgbPath::kAvx2 ? WindowsOf(palette) : ChannelWindows{};
+#endif
   for (int y = 0; y < page.height; ++y) {
-    ConvertRowPortable(page.pixels.data() + std::size_t(y) * page.width,
-                       out + std::ptrdiff_t(y) * pitchInPixels, page.width, argb);
+    const std::uint8_t* source = page.pixels.data() + std::size_t(y) * page.width;
+    std::uint32_t* target = out + std::ptrdiff_t(y) * pitchInPixels;
+    switch (path) {
+#if TG_ARGB_AVX2
+      case ArgbPath::kAvx2:
+        ConvertRowAvx2(source, target, page.width, argb, windows);
+        break;
+#endif
+      default:
+        ConvertRowPortable(source, target, page.width, argb);
+    }
   }
 }
 
@@ -156,19 +182,10 @@ void ConvertToArgbPortable(const Page& page, const Palette& palette, std::uint32
 
 void ConvertToArgb(const Page& page, const Palette& palette, std::uint32_t* out,
                    int pitchInPixels) {
-#if TG_ARGB_AVX2
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) {
-    const ArgbTable argb = ArgbOf(palette);
-    const ChannelWindows windows = WindowsOf(palette);
-    for (int y = 0; y < page.height; ++y) {
-      ConvertRowAvx2(page.pixels.data() + std::size_t(y) * page.width,
-                     out + std::ptrdiff_t(y) * pitchInPixels, page.width, argb, windows);
-    }
-    return;
-  }
-#endif
-  raster_detail::ConvertToArgbPortable(page, palette, out, pitchInPixels);
+  using raster_detail::ArgbPath;
+  static const ArgbPath fastest =
+      raster_detail::ArgbPathAvailable(ArgbPath::kAvx2) ? ArgbPath::kAvx2 : ArgbPath::kPortable;
+  raster_detail::ConvertToArgbWith(fastest, page, palette, out, pitchInPixels);
 }
 
 }  // namespace graphics

@@ -7,8 +7,15 @@
 
 namespace graphics::raster_detail {
 
-// ConvertToArgb as it runs on a processor without AVX2: the same pixels, 16-byte stores at most.
-void ConvertToArgbPortable(const Page& page, const Palette& palette, std::uint32_t* out,
-                           int pitchInPixels);
+// The ways ConvertToArgb can run: the same pixels, stores of up to 16 or 32 bytes. 64-byte stores
+// were measured too: no faster, since writing the 1.9 MB of a page is then what takes the time.
+enum class ArgbPath { kPortable, kAvx2 };
+
+// Whether this processor can take the path; ConvertToArgb takes the wider one when it can.
+bool ArgbPathAvailable(ArgbPath path);
+
+// ConvertToArgb along the given path, which must be available.
+void ConvertToArgbWith(ArgbPath path, const Page& page, const Palette& palette, std::uint32_t* out,
+                       int pitchInPixels);
 
 }  // namespace graphics::raster_detail

@@ -373,7 +373,7 @@ TEST(ClippingTest, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
 
 // Rows made to take every way through the conversion: runs longer than a block, one colour, two
 // colours, indices within one group of 16 entries, indices from anywhere, and a width that leaves
-// a remainder; the fast and the portable conversion must both equal the plain table.
+// a remainder; every path this processor can take must equal the plain table.
 TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
   Palette palette;
   for (int i = 0; i < 256; ++i)
@@ -400,13 +400,15 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
       expected[std::size_t(y) * pitch + x] =
           0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
     }
-  for (auto convert : {&ConvertToArgb, &raster_detail::ConvertToArgbPortable}) {
+  using raster_detail::ArgbPath;
+  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2}) {
+    if (!raster_detail::ArgbPathAvailable(path)) continue;
     std::vector<std::uint32_t> out(expected.size(), 0x12345678);
-    convert(page, palette, out.data(), pitch);
+    raster_detail::ConvertToArgbWith(path, page, palette, out.data(), pitch);
     for (int y = 0; y < page.height; ++y)
       EXPECT_TRUE(std::equal(out.begin() + y * pitch, out.begin() + (y + 1) * pitch,
                              expected.begin() + y * pitch))
-          << "row " << y;
+          << "row " << y << " path " << int(path);
   }
 }
 
