@@ -12,6 +12,7 @@
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
 #include "graphics/headless_window.h"
+#include "graphics/palette.h"
 #include "plot/graph_plotter.h"
 
 namespace {
@@ -123,11 +124,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int x2 = std::int16_t(areaX2), y2 = std::int16_t(areaY2);
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-  const graphics::Page page = window.CopyOfPage(0);
+  // Page 0 is drawn on and shown; its picture goes into a buffer kept across inputs, since a
+  // fresh copy of a page per input costs more under the sanitizers than most plots.
+  static std::vector<std::uint32_t> picture(std::size_t(kSurfaceWidth) * kSurfaceHeight);
+  window.CopyShownArgb(picture.data(), kSurfaceWidth);
+  const graphics::Rgb backdrop = graphics::DefaultPalette()[kBackdrop];
+  const std::uint32_t shownBackdrop = 0xFF000000u | std::uint32_t(backdrop.red) << 16 |
+                                      std::uint32_t(backdrop.green) << 8 | backdrop.blue;
   for (int y = 0; y < kSurfaceHeight; ++y) {
     for (int x = 0; x < kSurfaceWidth; ++x) {
       const bool inside = x >= left && x <= right && y >= top && y <= bottom;
-      if (!inside) fuzz::Require(page.At(x, y) == kBackdrop, "a plot changed a pixel outside");
+      if (!inside) {
+        fuzz::Require(picture[std::size_t(y) * kSurfaceWidth + x] == shownBackdrop,
+                      "a plot changed a pixel outside");
+      }
     }
   }
   return 0;

@@ -127,7 +127,13 @@ void DrawGridLines(long long first, long long last, PositionOf positionOf, DrawA
     const long double place = along(*k);
     if (place > kSafeLimit) return;
     drawAt(*k);
-    k = FirstReaching(*k + 1, last, [&](long long j) { return along(j) > place; });
+    const auto elsewhere = [&](long long j) { return along(j) > place; };
+    // Lines at least a pixel apart are the usual case: look at the next integer first.
+    if (*k < last && elsewhere(*k + 1)) {
+      k = *k + 1;
+    } else {
+      k = FirstReaching(*k + 1, last, elsewhere);
+    }
   }
 }
 
