@@ -192,7 +192,7 @@ SessionFigures RunSession(const ProgramUnderTest& program, XDisplay& display,
   if (!child.Ended()) {
     figures.error = "did not end on its input";
   } else if (child.ExitStatus() != 0) {
-    figures.error = "ended with status " + std::to_string(child.ExitStatus());
+    figures.error = "ended with status " + std::to_string(child.ExitStatus()) + " on its input";
   }
   figures.peakResidentKb = child.PeakKb();
   return figures;

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/window/figures_table.h"
 #include "bench/window/first_pictures.h"
 #include "bench/window/frame_rates.h"
 #include "bench/window/program_sessions.h"
@@ -51,7 +50,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } catch (const std::exception&) {
       return false;
     }
-    if (number < 1) return false;
+    // Frame rates are taken between the first frame and the last, so a run needs two.
+    const bool frames = name == "--lifegame-frames" || name == "--trigstudy-frames";
+    if (number < (frames ? 2 : name == "--idle-seconds" ? 0 : 1)) return false;
     if (name == "--lifegame-frames") {
       options.lifeFrames = number;
     } else if (name == "--trigstudy-frames") {
@@ -89,26 +90,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-void Row(const std::string& figure, const std::string& measured, const std::string& target,
-         bool met) {
-  std::printf("%-34s %-44s %-26s %s\n", figure.c_str(), measured.c_str(), target.c_str(),
-              met ? "met" : "MISSED");
-}
-
-std::string Format(const char* format, double a, double b = 0, double c = 0) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, a, b, c);
-  return text;
-}
-
-struct FrameRow {
-  std::string name;
-  double headless = 0;
-  double window = 0;
-  std::vector<FrameFigures> headlessRuns;
-  std::vector<FrameFigures> windowRuns;
-};
-
 // Headless and real-window runs alternate, so that a change in the machine's load falls on both.
 bool MeasureFrames(const std::string& name, FrameProgram program, int frames, int rounds,
                    pid_t serverPid, FrameRow& row, std::string& error) {
@@ -133,16 +114,10 @@ bool MeasureFrames(const std::string& name, FrameProgram program, int frames, in
   return true;
 }
 
-struct SessionRow {
-  std::string name;
-  double firstPictureMs = 0;
-  double mappedMs = 0;
-  long peakKb = 0;
-  std::vector<SessionFigures> runs;
-};
-
+// A start that fails is listed and the others still count: a program that sometimes dies is a
+// finding, not a reason to measure nothing. False when no start showed a picture.
 bool MeasureSessions(const ProgramUnderTest& program, int starts, int idleSeconds,
-                     XDisplay& display, SessionRow& row, std::string& error) {
+                     XDisplay& display, SessionRow& row) {
   std::vector<double> first, mapped;
   row.name = program.name;
   for (int start = 0; start < starts; ++start) {
@@ -150,16 +125,20 @@ bool MeasureSessions(const ProgramUnderTest& program, int starts, int idleSecond
     if (idleSeconds > 0 && start == 0) idle = std::chrono::seconds(idleSeconds);
     SessionFigures figures = RunSession(program, display, idle);
     if (!figures.error.empty()) {
-      error = program.name + ": " + figures.error;
-      return false;
+      row.failures.push_back(program.name + ", start " + std::to_string(start + 1) + ": " +
+                             figures.error);
     }
-    first.push_back(figures.firstPictureMs);
-    mapped.push_back(figures.mappedMs);
+    if (figures.firstPictureMs > 0) {
+      first.push_back(figures.firstPictureMs);
+      mapped.push_back(figures.mappedMs);
+    }
     row.peakKb = std::max(row.peakKb, figures.peakResidentKb);
     row.runs.push_back(std::move(figures));
   }
+  if (first.empty()) return false;
   row.firstPictureMs = Median(first);
   row.mappedMs = Median(mapped);
+  row.pictures = int(first.size());
   return true;
 }
 
@@ -229,72 +208,12 @@ int main(int argc, char** argv) {
   std::vector<SessionRow> sessions(programs.size());
   for (std::size_t i = 0; i < programs.size(); ++i) {
     const int idle = programs[i].name == "funcplot" ? options.idleSeconds : 0;
-    if (!MeasureSessions(programs[i], options.starts, idle, *display, sessions[i], error)) {
-      return Fail(error);
+    if (!MeasureSessions(programs[i], options.starts, idle, *display, sessions[i])) {
+      return Fail(sessions[i].failures.back());
     }
   }
 
   std::printf("Load after measuring: %s\n\n", LoadAverage().c_str());
-  std::printf("%-34s %-44s %-26s %s\n", "figure", "measured", "target", "");
-  for (const FrameRow* row : {&life, &trig}) {
-    const double ratio = row->window / row->headless;
-    Row(row->name + " frames per second",
-        Format("headless %.0f, window %.0f (%.0f %%)", row->headless, row->window, 100 * ratio),
-        "window >= 80 % of headless", ratio >= 0.8);
-  }
-  for (const SessionRow& row : sessions) {
-    Row(row.name + " first picture",
-        Format("%.0f ms (window mapped at %.0f ms)", row.firstPictureMs, row.mappedMs), "<= 100 ms",
-        row.firstPictureMs <= 100);
-  }
-  for (const SessionRow& row : sessions) {
-    for (const SessionFigures& run : row.runs) {
-      if (!run.idlePercent) continue;
-      Row(row.name + " processor while waiting",
-          Format("%.2f %% (X server %.2f %%)", *run.idlePercent, run.idleServerPercent),
-          "< 1 % of a processor", *run.idlePercent < 1);
-    }
-  }
-  for (const SessionRow& row : sessions) {
-    const double megabytes = row.peakKb * 1024.0 / 1e6;
-    Row(row.name + " peak resident memory", Format("%.1f MB", megabytes), "< 30 MB",
-        megabytes < 30);
-  }
-
-  std::printf(
-      "\nEach frame run: processor seconds per second of the program's thread, the window's\n"
-      "thread, the process's other threads and the X server; then the program's thread per\n"
-      "frame: processor ms, waits (voluntary switches) and preemptions:\n");
-  for (const FrameRow* row : {&life, &trig}) {
-    for (const auto* runs : {&row->headlessRuns, &row->windowRuns}) {
-      for (const FrameFigures& run : *runs) {
-        std::printf(
-            "  %-9s %-8s %6.0f/s  program %.2f  window %.2f  others %.2f  X %.2f"
-            "  | %.3f ms  %.3f waits  %.3f preemptions\n",
-            row->name.c_str(), runs == &row->headlessRuns ? "headless" : "window",
-            run.framesPerSecond, run.programThread, run.windowThread, run.otherThreads, run.server,
-            run.programMsPerFrame, run.waitsPerFrame, run.preemptionsPerFrame);
-      }
-    }
-  }
-  std::printf(
-      "\nEach start: ms from fork to the mapped window and to the first picture; processor ms\n"
-      "the program and the X server had used by the first picture:\n");
-  for (const SessionRow& row : sessions) {
-    for (const SessionFigures& run : row.runs) {
-      std::printf("  %-9s mapped %4.0f  picture %4.0f  | program %4.0f  X %4.0f\n",
-                  row.name.c_str(), run.mappedMs, run.firstPictureMs, run.programCpuMs,
-                  run.serverCpuMs);
-    }
-  }
-  for (const SessionRow& row : sessions) {
-    for (const SessionFigures& run : row.runs) {
-      for (const ThreadCpu& thread : run.busyIdleThreads) {
-        std::printf("  while %s waited, thread %d (%s) used %.0f ms\n", row.name.c_str(),
-                    thread.tid, thread.name.c_str(),
-                    std::chrono::duration<double, std::milli>(thread.cpu).count());
-      }
-    }
-  }
+  PrintFigures({life, trig}, sessions, options.idleSeconds);
   return 0;
 }
