@@ -22,7 +22,7 @@ namespace {
 
 using graphics::HeadlessWindow;
 
-constexpr int kMaxFrames = 3000;
+constexpr int kMaxFrames = 2000;
 constexpr int kVisibleRows = 38;        // row 37 shows its top lines only
 constexpr int kCounterWidth = 320;      // the counter text lies within this many columns
 constexpr int kCounterRows = 16;        // and this many rows

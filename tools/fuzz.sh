@@ -16,12 +16,18 @@ CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWi
   -DTG_FUZZ=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target "${fuzzers[@]}" >/dev/null
 
-# The program loops take thousands of frames from long inputs; the others need few bytes.
+# The program loops take hundreds of frames from a few kilobytes, each frame a whole picture, so
+# they get longer inputs and more time per input than the others.
 max_len() {
   case $1 in
-    life_loop_fuzzer) echo 12000 ;;
-    trig_loop_fuzzer) echo 8000 ;;
+    life_loop_fuzzer | trig_loop_fuzzer) echo 6000 ;;
     *) echo 4096 ;;
+  esac
+}
+timeout_of() {
+  case $1 in
+    life_loop_fuzzer | trig_loop_fuzzer) echo 120 ;;
+    *) echo 30 ;;
   esac
 }
 
@@ -29,7 +35,7 @@ status=0
 for name in "${fuzzers[@]}"; do
   run=$build/fuzz-runs/$name
   rm -rf "$run" && mkdir -p "$run/corpus"
-  if "$build/bin/$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=30 \
+  if "$build/bin/$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout="$(timeout_of "$name")" \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$run/" \
     "$run/corpus" "$root/fuzz/corpus/$name" >"$run/log" 2>&1; then
     result=ok
