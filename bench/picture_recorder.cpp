@@ -99,37 +99,44 @@ void PictureRecorder::DrawTextAt(std::int16_t x, std::int16_t y, std::string_vie
 }
 
 void DrawOnPlatform(const std::vector<DrawOp>& ops, graphics::Platform& platform) {
+  // Pen thickness and text anchor are set only when they change, as the programs set them.
+  int thickness = 0, horizontal = -1, vertical = -1;
+  auto pen = [&](const DrawOp& op) {
+    platform.SetPenColour(graphics::PaletteColour{op.index});
+    if (op.thickness == thickness) return;
+    thickness = op.thickness;
+    platform.SetPenStyle(graphics::kSolidLine, 0, std::int16_t(thickness));
+  };
+  auto at = [](int value) { return std::int16_t(value); };
   for (const DrawOp& op : ops) {
-    const graphics::PaletteColour colour{op.index};
     switch (op.kind) {
       case DrawOp::kClear:
         platform.ClearScreen();
         break;
       case DrawOp::kFillBox:
-        platform.SetFillPattern(graphics::kSolidFill, colour);
-        platform.FillBox(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2),
-                         std::int16_t(op.y2));
+        platform.SetFillPattern(graphics::kSolidFill, graphics::PaletteColour{op.index});
+        platform.FillBox(at(op.x1), at(op.y1), at(op.x2), at(op.y2));
         break;
       case DrawOp::kOutlineBox:
+        pen(op);
+        platform.OutlineBox(at(op.x1), at(op.y1), at(op.x2), at(op.y2));
+        break;
       case DrawOp::kLine:
-        platform.SetPenColour(colour);
-        platform.SetPenStyle(graphics::kSolidLine, 0, std::int16_t(op.thickness));
-        if (op.kind == DrawOp::kLine)
-          platform.DrawLine(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2),
-                            std::int16_t(op.y2));
-        else
-          platform.OutlineBox(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2),
-                              std::int16_t(op.y2));
+        pen(op);
+        platform.DrawLine(at(op.x1), at(op.y1), at(op.x2), at(op.y2));
         break;
       case DrawOp::kCircle:
-        platform.SetPenColour(colour);
-        platform.SetPenStyle(graphics::kSolidLine, 0, std::int16_t(op.thickness));
-        platform.DrawCircle(std::int16_t(op.x1), std::int16_t(op.y1), std::int16_t(op.x2));
+        pen(op);
+        platform.DrawCircle(at(op.x1), at(op.y1), at(op.x2));
         break;
       case DrawOp::kText:
-        platform.SetPenColour(colour);
-        platform.SetTextAnchor(std::int16_t(op.horizontal), std::int16_t(op.vertical));
-        platform.DrawTextAt(std::int16_t(op.x1), std::int16_t(op.y1), op.text);
+        pen(op);
+        if (op.horizontal != horizontal || op.vertical != vertical) {
+          horizontal = op.horizontal;
+          vertical = op.vertical;
+          platform.SetTextAnchor(at(horizontal), at(vertical));
+        }
+        platform.DrawTextAt(at(op.x1), at(op.y1), op.text);
         break;
     }
   }
