@@ -4,6 +4,8 @@
 # funcplot's processor time while it waits for a key, and each program's peak memory.
 # It builds nothing (`make measure-window` builds first) and never fails on speed.
 # Usage: tools/measure-window.sh [BUILD_DIR] [window_figures options, see --help]
+# SDL reads its hints from the environment, so other window set-ups can be compared, e.g.
+#   SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 tools/measure-window.sh build
 set -euo pipefail
 
 build=${1:-build}
