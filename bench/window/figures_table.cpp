@@ -1,5 +1,6 @@
 #include "bench/window/figures_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -18,7 +19,19 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
   return text;
 }
 
+double MedianMsPerFrame(const std::vector<FrameFigures>& runs) {
+  std::vector<double> values;
+  for (const FrameFigures& run : runs) values.push_back(run.programMsPerFrame);
+  return Median(values);
+}
+
 }  // namespace
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<SessionRow>& sessions,
                   int idleSeconds) {
@@ -55,6 +68,14 @@ void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<Session
 
   for (const SessionRow& row : sessions) {
     for (const std::string& failure : row.failures) std::printf("FAILED %s\n", failure.c_str());
+  }
+
+  // Frame rates follow the share of a processor the program's thread gets, which a busy machine
+  // changes from run to run; its processor time per frame shows what the window adds to a frame.
+  std::printf("\nProcessor ms per frame of the program's thread, median:\n");
+  for (const FrameRow& row : frames) {
+    std::printf("  %-9s headless %.3f  window %.3f\n", row.name.c_str(),
+                MedianMsPerFrame(row.headlessRuns), MedianMsPerFrame(row.windowRuns));
   }
 
   std::printf(

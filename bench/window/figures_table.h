@@ -28,6 +28,8 @@ struct SessionRow {
   std::vector<std::string> failures;
 };
 
+double Median(std::vector<double> values);
+
 // The table of figures beside their targets, then the failed starts and the details behind the
 // figures. The last session row is funcplot's, whose first start watched it wait.
 void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<SessionRow>& sessions,

@@ -70,12 +70,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 std::string LoadAverage() {
   std::ifstream file("/proc/loadavg");
   double one = 0, five = 0;
