@@ -274,6 +274,7 @@ class Harness {
       }
       default:
         if (in_.Below(4) == 0) Reopen();
+        if (in_.Below(4) == 0) OpenWithOtherCodes();
         break;
     }
   }
@@ -357,6 +358,15 @@ class Harness {
     }
     fuzz::Require(window_.Keys().Size() <= graphics::KeyQueue::kCapacity,
                   "the key queue holds more than 31 codes");
+  }
+
+  // Codes other than driver 3 with mode 6 open nothing and change nothing, open or closed.
+  void OpenWithOtherCodes() {
+    std::int16_t driver = in_.I16(), mode = in_.I16();
+    if (driver == graphics::kDriver256Colours && mode == graphics::kMode800x600) return;
+    const graphics::OpenStatus status = window_.OpenGraphWindow(driver, mode, "OTHER");
+    fuzz::Require(!status.opened && !status.reason.empty(),
+                  "codes other than driver 3 with mode 6 opened the window");
   }
 
   void Reopen() {

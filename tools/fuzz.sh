@@ -14,7 +14,12 @@ fuzzers=(platform_fuzzer plotter_fuzzer life_loop_fuzzer trig_loop_fuzzer key_in
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTG_FUZZ=ON >/dev/null
-cmake --build "$build" -j "${JOBS:-2}" --target "${fuzzers[@]}" >/dev/null
+mkdir -p "$build/fuzz-runs"
+if ! cmake --build "$build" -j "${JOBS:-2}" --target "${fuzzers[@]}" >"$build/fuzz-runs/build.log" 2>&1; then
+  grep -E 'error|warning' "$build/fuzz-runs/build.log" || tail -20 "$build/fuzz-runs/build.log"
+  exit 2
+fi
+grep -E 'warning:' "$build/fuzz-runs/build.log" || true
 
 # The program loops take hundreds of frames from a few kilobytes, each frame a whole picture, so
 # they get longer inputs and more time per input than the others.
