@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace graphics {
 namespace {
@@ -18,14 +16,11 @@ char windowCaption[256] = "";
 // itself if it returns. Its own handler calls exit(), which runs static destructors while the
 // program's thread still draws; this one writes its line and ends without them.
 int EndProcess(Display* display) {
-  // A server that went away leaves one of these behind; anything else is worth naming.
-  const int error = errno;
-  const bool closed = error == 0 || error == EAGAIN || error == EPIPE || error == ECONNRESET;
+  // errno says little here: a server that went away leaves EAGAIN, EPIPE or an older error.
   char line[512];
-  const int length =
-      std::snprintf(line, sizeof line, "the graphics window \"%s\" lost its display %s: %s\n",
-                    windowCaption, display ? DisplayString(display) : "",
-                    closed ? "the X server closed the connection" : std::strerror(error));
+  const int length = std::snprintf(
+      line, sizeof line, "the graphics window \"%s\" lost its display %s: the connection broke\n",
+      windowCaption, display ? DisplayString(display) : "");
   if (length > 0) {
     [[maybe_unused]] const ssize_t written =
         write(STDERR_FILENO, line, std::min<std::size_t>(std::size_t(length), sizeof line - 1));

@@ -1,30 +1,18 @@
 #include "graphics/testing/display_loss.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include "graphics/testing/private_x_server.h"
+#include "graphics/testing/real_window.h"
 
 namespace graphics::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-std::optional<int> WaitForExit(pid_t pid, std::chrono::milliseconds patience) {
-  const auto deadline = Clock::now() + patience;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (Clock::now() > deadline) return std::nullopt;
-    std::this_thread::sleep_for(2ms);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::string ReadAll(int fd) {
   std::string text;
@@ -52,33 +40,18 @@ DisplayLoss RunAndLoseDisplay(const std::string& executable, const std::string& 
     return loss;
   }
   unlink(errorsPath);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(errorsFile, 2);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 1);
-    setenv("DISPLAY", server.Display().c_str(), 1);
-    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  // The test's process never connects to this server itself: its own Xlib would end it when
-  // the server goes. xdotool waits for the window in a process of its own.
-  const std::string search = "DISPLAY=" + server.Display() +
-                             " timeout 20 xdotool search --sync --onlyvisible --name '^" + caption +
-                             "$' >/dev/null 2>&1";
-  if (std::system(search.c_str()) != 0) {
-    loss.problem = "no window \"" + caption + "\" appeared";
-  } else {
-    // A moment to draw frames, or to show its picture and wait for a key.
-    std::this_thread::sleep_for(500ms);
+  if (auto session =
+          RealWindowSession::StartOn(server.Display(), errorsFile, executable, caption)) {
+    // The test's own Xlib would end the test when the server goes, as it ends the program.
+    session->Disconnect();
+    // A moment to draw frames, or to wait for a key under its first picture.
+    std::this_thread::sleep_for(300ms);
     const auto killed = Clock::now();
     server.Kill(signal);
-    loss.exitStatus = WaitForExit(pid, patience);
+    loss.exitStatus = session->WaitForExit(patience);
     loss.timeToExit = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed);
-  }
-  if (!loss.exitStatus) {
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+  } else {
+    loss.problem = "the window \"" + caption + "\" did not show its first picture";
   }
   loss.errors = ReadAll(errorsFile);
   close(errorsFile);

@@ -17,7 +17,8 @@ struct DisplayLoss {
 };
 
 // Starts the executable under an X server of its own, waits until the window with this caption
-// is shown and the program has run a moment longer, then kills the server with the signal.
+// shows its first picture and the program has run a moment longer, then kills the server with
+// the signal.
 DisplayLoss RunAndLoseDisplay(const std::string& executable, const std::string& caption,
                               int signal = SIGTERM,
                               std::chrono::milliseconds patience = std::chrono::seconds(5));

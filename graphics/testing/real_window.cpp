@@ -102,12 +102,15 @@ bool RunCommand(const std::vector<std::string>& words, std::chrono::milliseconds
 
 // An X server without -noreset starts over when its last client leaves and refuses connections
 // meanwhile, so a test that follows another retries for a moment.
-Display* OpenDisplay(std::chrono::milliseconds patience = 2s) {
-  const char* name = std::getenv("DISPLAY");
-  if (!name || !*name) return nullptr;
+Display* OpenDisplay(std::string name = "", std::chrono::milliseconds patience = 2s) {
+  if (name.empty()) {
+    const char* variable = std::getenv("DISPLAY");
+    name = variable ? variable : "";
+  }
+  if (name.empty()) return nullptr;
   const auto deadline = Clock::now() + patience;
   for (;;) {
-    if (Display* display = XOpenDisplay(name)) return display;
+    if (Display* display = XOpenDisplay(name.c_str())) return display;
     if (Clock::now() > deadline) return nullptr;
     std::this_thread::sleep_for(20ms);
   }
@@ -182,13 +185,30 @@ RealWindowSession::~RealWindowSession() = default;
 std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& executable,
                                                             const std::string& caption,
                                                             std::chrono::milliseconds timeout) {
+  return Launch("", -1, executable, caption, timeout);
+}
+
+std::unique_ptr<RealWindowSession> RealWindowSession::StartOn(const std::string& display,
+                                                              int errorsFd,
+                                                              const std::string& executable,
+                                                              const std::string& caption) {
+  return Launch(display, errorsFd, executable, caption, 15s);
+}
+
+std::unique_ptr<RealWindowSession> RealWindowSession::Launch(const std::string& display,
+                                                             int errorsFd,
+                                                             const std::string& executable,
+                                                             const std::string& caption,
+                                                             std::chrono::milliseconds timeout) {
   XSetErrorHandler(IgnoreXErrors);
   auto impl = std::make_unique<Impl>();
-  impl->display = OpenDisplay();
+  impl->display = OpenDisplay(display);
   if (!impl->display) return nullptr;
   impl->pid = fork();
   if (impl->pid < 0) return nullptr;
   if (impl->pid == 0) {
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (errorsFd >= 0) dup2(errorsFd, 2);
     execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -292,6 +312,11 @@ bool RealWindowSession::WaitForPixel(int x, int y, Rgb colour, std::chrono::mill
     std::this_thread::sleep_for(10ms);
   } while (Clock::now() < deadline);
   return false;
+}
+
+void RealWindowSession::Disconnect() {
+  if (impl_->display) XCloseDisplay(impl_->display);
+  impl_->display = nullptr;
 }
 
 std::optional<int> RealWindowSession::WaitForExit(std::chrono::milliseconds timeout) {

@@ -21,6 +21,10 @@ class RealWindowSession {
   static std::unique_ptr<RealWindowSession> Start(
       const std::string& executable, const std::string& caption,
       std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  // The same on the given X display (":N"), with the program's stderr sent to errorsFd.
+  static std::unique_ptr<RealWindowSession> StartOn(const std::string& display, int errorsFd,
+                                                    const std::string& executable,
+                                                    const std::string& caption);
   ~RealWindowSession();  // kills the program if it still runs
 
   // Pointer positions are surface pixels of the window (0..799, 0..599).
@@ -44,11 +48,19 @@ class RealWindowSession {
   // Polls Capture until the pixel has the colour; false after the timeout.
   bool WaitForPixel(int x, int y, Rgb colour,
                     std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // Closes the session's own connection to the X server, so that the server may go away without
+  // taking the test with it; after this only WaitForExit is of use.
+  void Disconnect();
+
   // The program's exit status once it has ended; nothing if it still runs after the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
  private:
   struct Impl;
+  static std::unique_ptr<RealWindowSession> Launch(const std::string& display, int errorsFd,
+                                                   const std::string& executable,
+                                                   const std::string& caption,
+                                                   std::chrono::milliseconds timeout);
   explicit RealWindowSession(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
