@@ -63,6 +63,23 @@ void PlotLine(Page& page, const ClipRect& clip, const Pen& pen, int x1, int y1, 
   long long offset = numerator / twiceLength;
   long long error = numerator % twiceLength;
 
+  if (pen.thickness == 1 && pen.pattern == 0xFFFF) {
+    // Thin solid slanted lines, the programs' curves and arcs: one pixel a step, no pattern test.
+    const long long width = page.width;
+    long long minor = line.minorStart + line.minorSign * offset;
+    for (long long major = line.start + first; major <= line.start + last; ++major) {
+      if (minor >= minorLow && minor <= minorHigh)
+        page.pixels[std::size_t(xMajor ? minor * width + major : major * width + minor)] =
+            pen.colour;
+      error += 2 * line.minorLength;
+      if (error >= twiceLength) {
+        error -= twiceLength;
+        minor += line.minorSign;
+      }
+    }
+    return;
+  }
+
   // The pattern counts steps from (x1, y1), which is the walk's end when the walk was reversed.
   const bool reversed = (xMajor ? x1 : y1) != line.start;
   const int halfWidth = pen.thickness / 2;
