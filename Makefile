@@ -25,11 +25,9 @@ test-asan: deps
 	@tools/with-xvfb.sh ctest --test-dir build-asan --output-on-failure -j $(JOBS) -LE xvfb
 	@ASAN_OPTIONS=detect_leaks=0 tools/with-xvfb.sh ctest --test-dir build-asan --output-on-failure -L xvfb
 
-# ThreadSanitizer's pause of a second before a process with threads ends would count against the
-# programs' prompt end when their display goes away, so it is turned off.
 test-tsan: deps
 	@cmake --preset tsan >/dev/null && cmake --build build-tsan -j $(JOBS)
-	@TSAN_OPTIONS=suppressions=$(CURDIR)/graphics/testing/tsan-suppressions.txt:atexit_sleep_ms=0 \
+	@TSAN_OPTIONS=suppressions=$(CURDIR)/graphics/testing/tsan-suppressions.txt \
 	  tools/with-xvfb.sh ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L "concurrency|xvfb"
 
 # Figures only, never pass or fail on speed: the frame benchmarks beside the peer libraries.

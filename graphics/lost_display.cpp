@@ -1,6 +1,7 @@
 #include "graphics/lost_display.h"
 
 #include <X11/Xlib.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +15,7 @@ char windowCaption[256] = "";
 
 // Xlib calls this from whichever of its calls found the connection broken, and ends the process
 // itself if it returns. Its own handler calls exit(), which runs static destructors while the
-// program's thread still draws; this one writes its line and ends without them.
+// program's thread still draws; this one writes its line and ends the process without them.
 int EndProcess(Display* display) {
   // errno says little here: a server that went away leaves EAGAIN, EPIPE or an older error.
   char line[512];
@@ -25,7 +26,10 @@ int EndProcess(Display* display) {
     [[maybe_unused]] const ssize_t written =
         write(STDERR_FILENO, line, std::min<std::size_t>(std::size_t(length), sizeof line - 1));
   }
-  _exit(1);
+  // The system call itself: a sanitizer's own _exit first looks over every thread, which under
+  // load takes seconds.
+  syscall(SYS_exit_group, 1);
+  return 0;
 }
 
 }  // namespace

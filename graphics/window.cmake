@@ -39,10 +39,9 @@ tg_warnings(real_window_tests)
 # llvmpipe teardown race (see testing/tsan-suppressions.txt), and libdbus's allocations, which
 # SDL never frees when no session bus answers; their stacks cannot be unwound, so leak checks are
 # off here and left to the headless tests, which run the same drawing and input code.
-# ThreadSanitizer's pause before a process with threads ends is off, as in the Makefile.
 set(sanitizer_options "")
 if(TG_SANITIZE STREQUAL "thread")
-  set(sanitizer_options "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/testing/tsan-suppressions.txt:atexit_sleep_ms=0")
+  set(sanitizer_options "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/testing/tsan-suppressions.txt")
 elseif(TG_SANITIZE STREQUAL "address")
   set(sanitizer_options "ASAN_OPTIONS=detect_leaks=0")
 endif()
