@@ -10,7 +10,11 @@ namespace graphics {
 // 23.5 gives 24, -0.5 gives 0). Values beyond the 32-bit range give the nearest 32-bit end, and a
 // NaN gives 0, so that no conversion is ever undefined.
 inline std::int32_t PixelRound(long double value) {
-  const long double nearest = std::nearbyint(value);
+  // rint rounds exactly as nearbyint does, in the current (nearest, ties to even) mode; it only
+  // may raise the inexact flag, which nothing reads. gcc makes it one frndint, where nearbyint on
+  // long double is a libm call that saves and restores the x87 state: 50 times the cost, and
+  // lifegame rounds 10,000 values a frame.
+  const long double nearest = std::rint(value);
   if (std::isnan(nearest)) return 0;
   if (nearest <= std::numeric_limits<std::int32_t>::min())
     return std::numeric_limits<std::int32_t>::min();

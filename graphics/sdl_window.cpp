@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "graphics/key_translation.h"
 #include "graphics/lost_display.h"
@@ -271,6 +272,10 @@ class WindowServer {
     // SDL drops a click that arrives within moments of the window gaining focus; a program
     // that polls the buttons would miss that press for good.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The picture is copied into the window's own surface, never through a renderer: where there
+    // is no GPU, a renderer means Mesa's software OpenGL, which costs a hundred megabytes and half
+    // a second of start-up for what a plain image copy does.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
     // After SDL_Init, so that whatever SDL sets up does not replace it.
     EndProcessWhenDisplayLost(caption);
@@ -289,16 +294,7 @@ class WindowServer {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kSurfaceWidth, kSurfaceHeight, SDL_WINDOW_SHOWN);
     if (!window_) return Fail("the window could not be created");
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return Fail("no renderer");
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kSurfaceWidth, kSurfaceHeight);
-    if (!texture_) return Fail("no texture");
+    if (!SDL_GetWindowSurface(window_)) return Fail("the window has no surface to draw on");
 
     SDL_DisplayMode shown{};
     const int display = SDL_GetWindowDisplayIndex(window_);
@@ -315,11 +311,7 @@ class WindowServer {
   }
 
   void DestroyWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
   }
 
@@ -355,11 +347,8 @@ class WindowServer {
     }
   }
 
-  // Presents never come faster than the display refreshes. With vsync the present itself waits
-  // for the refresh, so a shorter gap only guards against a vsync flag that does not wait.
-  Clock::duration MinimumPresentGap() const {
-    return vsync_ ? frameInterval_ * 3 / 4 : frameInterval_;
-  }
+  // Presents never come faster than the display refreshes.
+  Clock::duration MinimumPresentGap() const { return frameInterval_; }
 
   // How long the next wait may last: forever, unless a key press waits for its text or a
   // picture waits for the next refresh.
@@ -436,15 +425,22 @@ class WindowServer {
   void Present() {
     // Cleared before the copy: a change made during the copy asks for another picture.
     platform_.pictureChanged.store(false);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-      // A locked texture is write-only: the copy writes every pixel, row by row at the pitch.
-      platform_.CopyShownArgb(static_cast<std::uint32_t*>(pixels), pitch / 4);
-      SDL_UnlockTexture(texture_);
+    // SDL may hand out a new surface after the window changed; asking is cheap.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface && SDL_LockSurface(surface) == 0) {
+      const Uint32 format = surface->format->format;
+      if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        platform_.CopyShownArgb(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+      } else {
+        // A display of another depth: through a copy in our format, converted by SDL.
+        staging_.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
+        platform_.CopyShownArgb(staging_.data(), kSurfaceWidth);
+        SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, SDL_PIXELFORMAT_ARGB8888, staging_.data(),
+                          kSurfaceWidth * 4, format, surface->pixels, surface->pitch);
+      }
+      SDL_UnlockSurface(surface);
+      SDL_UpdateWindowSurface(window_);
     }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
     presentDue_ = false;
     lastPresent_ = Clock::now();
   }
@@ -452,9 +448,7 @@ class WindowServer {
   SdlPlatform& platform_;
   Mailbox& mailbox_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  bool vsync_ = false;
+  std::vector<std::uint32_t> staging_;
   Clock::duration frameInterval_{};
   Clock::time_point lastPresent_{};
   bool presentDue_ = false;
