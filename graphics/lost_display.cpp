@@ -1,6 +1,7 @@
 #include "graphics/lost_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -32,7 +33,22 @@ int EndProcess(Display* display) {
   return 0;
 }
 
+XErrorHandler previousErrorHandler = nullptr;
+
+// The program's thread wakes the window's thread through SDL with a message to the window. The
+// last wake-up before a close can reach the server after the window is gone; that error says
+// nothing about the program, yet the default handler would end the process with status 1.
+int IgnoreWakeUpForGoneWindow(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
 }  // namespace
+
+void IgnoreWakeUpsForGoneWindows() {
+  const XErrorHandler previous = XSetErrorHandler(IgnoreWakeUpForGoneWindow);
+  if (previous != IgnoreWakeUpForGoneWindow) previousErrorHandler = previous;
+}
 
 void EndProcessWhenDisplayLost(std::string_view caption) {
   std::snprintf(windowCaption, sizeof windowCaption, "%.*s", int(caption.size()), caption.data());

@@ -8,4 +8,8 @@ namespace graphics {
 // one line on stderr naming the window. Again with another caption when another window opens.
 void EndProcessWhenDisplayLost(std::string_view caption);
 
+// From now on an X error about a wake-up message sent to a window already destroyed is ignored;
+// every other X error goes to the handler that was there before.
+void IgnoreWakeUpsForGoneWindows();
+
 }  // namespace graphics

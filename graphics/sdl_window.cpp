@@ -276,6 +276,9 @@ class WindowServer {
     // is no GPU, a renderer means Mesa's software OpenGL, which costs a hundred megabytes and half
     // a second of start-up for what a plain image copy does.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back before its last X calls,
+    // which is where the stray wake-up error of a closed window arrives.
+    IgnoreWakeUpsForGoneWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
     // After SDL_Init, so that whatever SDL sets up does not replace it.
     EndProcessWhenDisplayLost(caption);
