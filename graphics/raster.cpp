@@ -6,6 +6,7 @@ namespace graphics {
 
 using raster_detail::FillRect;
 using raster_detail::IsEmpty;
+using raster_detail::OutlineInside;
 using raster_detail::VisiblePart;
 
 std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern) {
@@ -42,6 +43,11 @@ void PlotBoxOutline(Page& page, const ClipRect& clip, const Pen& pen, int x1, in
   // A solid outline is the same pixels as its four solid sides: two bands of rows, two of columns.
   const ClipRect visible = VisiblePart(page, clip);
   if (IsEmpty(visible)) return;
+  if (reach == 0 && left >= visible.x1 && right <= visible.x2 && top >= visible.y1 &&
+      bottom <= visible.y2) {
+    OutlineInside(page, int(left), int(top), int(right), int(bottom), pen.colour);
+    return;
+  }
   FillRect(page, visible, left - reach, top - reach, right + reach, top + reach, pen.colour);
   FillRect(page, visible, left - reach, bottom - reach, right + reach, bottom + reach, pen.colour);
   FillRect(page, visible, left - reach, top, left + reach, bottom, pen.colour);

@@ -83,9 +83,32 @@ inline void FillRect(Page& page, const ClipRect& visible, long long xa, long lon
   std::uint8_t* const pixels = page.pixels.data();
   if (length == 1) {
     for (std::size_t at = first; at < end; at += width) pixels[at] = colour;
+#if defined(__SSE2__)
+  } else if (length >= 16 && length <= 32) {
+    // The width of a lifegame cell: two overlapping stores a row, chosen once for all rows.
+    const __m128i sixteen = _mm_set1_epi8(char(colour));
+    for (std::size_t at = first; at < end; at += width) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + length - 16), sixteen);
+    }
+#endif
   } else {
     for (std::size_t at = first; at < end; at += width) FillSpan(pixels + at, length, colour);
   }
+}
+
+// A one-pixel outline of the rectangle from (xa, ya) to (xb, yb), xa < xb and ya < yb, lying
+// wholly inside the visible rectangle: no clipping, and both sides in one pass down the rows.
+inline void OutlineInside(Page& page, int xa, int ya, int xb, int yb, std::uint8_t colour) {
+  const std::size_t width = std::size_t(page.width), length = std::size_t(xb - xa + 1);
+  std::uint8_t* at = &page.At(xa, ya);
+  std::uint8_t* const bottom = &page.At(xa, yb);
+  FillSpan(at, length, colour);
+  for (at += width; at < bottom; at += width) {
+    at[0] = colour;
+    at[length - 1] = colour;
+  }
+  FillSpan(bottom, length, colour);
 }
 
 }  // namespace graphics::raster_detail

@@ -42,7 +42,7 @@ void SurfacePlatform::SetShownPage(std::int16_t page) {
   if (open_) ShownPictureChanged();
 }
 
-ClipRect SurfacePlatform::CurrentClip() const {
+ClipRect SurfacePlatform::ClipOfArea() const {
   ClipRect surface;
   if (!state_.clip) return surface;
   return {std::max(surface.x1, state_.areaX1), std::max(surface.y1, state_.areaY1),
@@ -51,15 +51,13 @@ ClipRect SurfacePlatform::CurrentClip() const {
 
 std::uint8_t SurfacePlatform::IndexOf(Colour colour) {
   const NamedColour* named = std::get_if<NamedColour>(&colour);
-  if (!named) return PaletteIndexOf(palette_, colour);
-  for (const auto& [known, index] : namedIndices_) {
-    if (known == *named) return index;
-  }
-  constexpr std::size_t kRemembered = 32;
-  if (namedIndices_.size() == kRemembered) namedIndices_.clear();
-  const std::uint8_t index = NearestPaletteIndex(palette_, *named);
-  namedIndices_.emplace_back(*named, index);
-  return index;
+  if (!named) return std::get<PaletteColour>(colour).index;
+  // A direct-mapped cache keyed by the packed colour; bit 24 marks a filled slot.
+  const std::uint32_t key =
+      (1u << 24) | std::uint32_t(named->red) << 16 | std::uint32_t(named->green) << 8 | named->blue;
+  NamedSlot& slot = namedIndices_[(key * 0x9E3779B1u) >> (32 - kNamedSlotBits)];
+  if (slot.key != key) slot = {key, NearestPaletteIndex(palette_, *named)};
+  return slot.index;
 }
 
 template <typename Drawing>
@@ -68,12 +66,12 @@ void SurfacePlatform::Draw(Drawing&& drawing) {
   // The window thread reads only the shown page, and the shown page changes only on this thread,
   // under the lock: a hidden page, where the frame loops draw, needs no lock.
   if (state_.drawPage != state_.shownPage) {
-    drawing(DrawPageRef(), CurrentClip());
+    drawing(DrawPageRef(), state_.clipRect);
     return;
   }
   {
     std::lock_guard lock(pagesMutex_);
-    drawing(DrawPageRef(), CurrentClip());
+    drawing(DrawPageRef(), state_.clipRect);
   }
   ShownPictureChanged();
 }
@@ -91,6 +89,7 @@ void SurfacePlatform::SetDrawArea(std::int16_t x1, std::int16_t y1, std::int16_t
   state_.areaX2 = x2;
   state_.areaY2 = y2;
   state_.clip = clip;
+  state_.clipRect = ClipOfArea();
   state_.currentX = 0;
   state_.currentY = 0;
 }

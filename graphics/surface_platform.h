@@ -86,12 +86,19 @@ class SurfacePlatform : public Platform {
     TextStyle text;
     int areaX1 = 0, areaY1 = 0, areaX2 = kSurfaceWidth - 1, areaY2 = kSurfaceHeight - 1;
     bool clip = false;
+    ClipRect
+        clipRect;  // the clip of the area above, kept so that drawing calls need not rebuild it
     int currentX = 0, currentY = 0;
   };
 
-  ClipRect CurrentClip() const;
+  ClipRect ClipOfArea() const;
   // The palette entry of a colour; named colours are looked up once and remembered, since a
   // program may set the same colour thousands of times per frame.
+  struct NamedSlot {
+    std::uint32_t key = 0;
+    std::uint8_t index = 0;
+  };
+  static constexpr int kNamedSlotBits = 6;
   std::uint8_t IndexOf(Colour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
   // Runs a drawing step on the draw page; on the shown page under the page lock, telling the
@@ -104,7 +111,7 @@ class SurfacePlatform : public Platform {
   mutable std::mutex pagesMutex_;
   std::array<Page, kPageCount> pages_;
   const Palette& palette_;
-  std::vector<std::pair<NamedColour, std::uint8_t>> namedIndices_;
+  std::array<NamedSlot, 1 << kNamedSlotBits> namedIndices_{};
   DrawState state_;
   TextRenderer text_;
   KeyQueue keys_;
