@@ -14,7 +14,7 @@ tg_warnings(input_tests)
 gtest_discover_tests(input_tests PROPERTIES LABELS "graphics")
 
 # Starts a program under the X display, drives it with xdotool and reads its window back.
-add_library(real_window_driver STATIC testing/real_window.cpp testing/private_x_server.cpp
+add_library(real_window_driver STATIC testing/real_window.cpp testing/x_window.cpp testing/private_x_server.cpp
                                       testing/display_loss.cpp)
 target_link_libraries(real_window_driver PUBLIC graphics_core PRIVATE X11::X11)
 tg_warnings(real_window_driver)

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "graphics/testing/x_window.h"
+
 namespace window_figures {
 namespace {
 
@@ -20,21 +22,6 @@ constexpr auto kPatience = 10s;
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-bool RunXdotool(const std::vector<std::string>& words) {
-  std::vector<char*> argv{const_cast<char*>("xdotool")};
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // One row per quarter of the picture, the one with the most lit pixels: a few cheap reads that
@@ -181,7 +168,9 @@ SessionFigures RunSession(const ProgramUnderTest& program, XDisplay& display,
   }
   for (const std::vector<std::string>& command : program.endingInput) {
     display.Focus(window);
-    if (!RunXdotool(command)) {
+    std::vector<std::string> words{"xdotool"};
+    words.insert(words.end(), command.begin(), command.end());
+    if (!graphics::testing::RunCommand(words)) {
       figures.error = "xdotool failed";
       return figures;
     }

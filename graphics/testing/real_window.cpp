@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "graphics/testing/x_window.h"
+
 namespace graphics::testing {
 namespace {
 
@@ -24,81 +26,6 @@ constexpr int kHeight = 600;
 
 // Keeps a test from dying when the X server closes the connection under it.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-std::string WindowName(Display* display, Window window) {
-  const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string name;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                         &after, &data) == Success &&
-      data) {
-    name.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-    if (!name.empty()) return name;
-  }
-  char* plain = nullptr;
-  if (XFetchName(display, window, &plain) && plain) {
-    name = plain;
-    XFree(plain);
-  }
-  return name;
-}
-
-// The top-level windows (there is no window manager, so they are the root's children) and,
-// one level down, their children, whose caption is exactly the one asked for and that are mapped.
-Window FindMappedWindow(Display* display, const std::string& caption) {
-  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes;
-    if (WindowName(display, children[i]) == caption &&
-        XGetWindowAttributes(display, children[i], &attributes) &&
-        attributes.map_state == IsViewable) {
-      found = children[i];
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-int Shift(unsigned long mask) {
-  int shift = 0;
-  while (mask && !(mask & 1)) {
-    mask >>= 1;
-    ++shift;
-  }
-  return shift;
-}
-
-// Runs a command without a shell, waits at most the timeout, and kills it when it is too slow.
-bool RunCommand(const std::vector<std::string>& words, std::chrono::milliseconds timeout = 5s) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  const auto deadline = Clock::now() + timeout;
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (Clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return false;
-    }
-    std::this_thread::sleep_for(2ms);
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // An X server without -noreset starts over when its last client leaves and refuses connections
 // meanwhile, so a test that follows another retries for a moment.
@@ -160,22 +87,9 @@ struct RealWindowSession::Impl {
   }
 
   std::optional<Picture> TryCapture() {
-    XImage* image = XGetImage(display, window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-    if (!image) return std::nullopt;
-    Picture picture{kWidth, kHeight, std::vector<Rgb>(std::size_t(kWidth) * kHeight)};
-    const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
-              blueShift = Shift(image->blue_mask);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        const unsigned long pixel = XGetPixel(image, x, y);
-        picture.pixels[std::size_t(y) * kWidth + x] = {
-            std::uint8_t((pixel & image->red_mask) >> redShift),
-            std::uint8_t((pixel & image->green_mask) >> greenShift),
-            std::uint8_t((pixel & image->blue_mask) >> blueShift)};
-      }
-    }
-    XDestroyImage(image);
-    return picture;
+    std::optional<std::vector<Rgb>> pixels = ReadWindowRows(display, window, 0, kHeight);
+    if (!pixels) return std::nullopt;
+    return Picture{kWidth, kHeight, std::move(*pixels)};
   }
 };
 
