@@ -3,16 +3,26 @@ APP ?= lifegame
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build test-asan test-tsan bench measure-window fuzz long-run valgrind
+.PHONY: run test deps deps-run build test-asan test-tsan bench measure-window fuzz long-run valgrind
+
+# What building and running the programs needs; `deps` adds the tests' and benchmarks' packages.
+deps-run:
+	@tools/ensure-deps.sh run
 
 deps:
-	@tools/ensure-deps.sh
+	@tools/ensure-deps.sh test
 
+# Everything: programs, tests, benchmarks.
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTG_TESTS=ON -DTG_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: a new build folder is configured without tests and benchmarks, so that
+# running needs none of their packages; an existing one is used as it is.
+run: deps-run
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	@$(BUILD)/bin/$(APP)
 
 test: build

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "graphics/headless_window.h"
+#include "graphics/headless/headless_window.h"
 
 namespace bench {
 

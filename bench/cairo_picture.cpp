@@ -8,7 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "graphics/embedded_font.h"
+#include "graphics/core/embedded_font.h"
 
 namespace bench {
 

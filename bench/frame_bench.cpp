@@ -10,16 +10,16 @@
 #include "bench/cairo_picture.h"
 #include "bench/picture_recorder.h"
 #include "bench/pixman_picture.h"
-#include "graphics/page.h"
-#include "life/life_board.h"
-#include "life/life_screen.h"
-#include "plot/funcplot_screen.h"
-#include "trig/trig_study.h"
+#include "funcplot/funcplot_screen.h"
+#include "graphics/core/key_codes.h"
+#include "graphics/core/page.h"
+#include "lifegame/cell_geometry.h"
+#include "lifegame/life_board.h"
+#include "lifegame/lifegame_screen.h"
+#include "trigstudy/trigstudy_screen.h"
 
 namespace bench {
 namespace {
-
-constexpr std::uint8_t kEscape = 27;
 
 // The floor: one byte value over a whole page.
 void PageMemset(benchmark::State& state) {
@@ -43,8 +43,8 @@ struct LifeCell {
 
 std::vector<LifeCell> LiveCells() {
   std::vector<LifeCell> cells;
-  for (int column = 0; column < life::kBoardSize; ++column)
-    for (int row = 0; row < life::kBoardSize; ++row)
+  for (int column = 0; column < lifegame::kBoardSize; ++column)
+    for (int row = 0; row < lifegame::kBoardSize; ++row)
       if ((column + 2 * row) % 3 == 0) cells.push_back({column, row});
   return cells;
 }
@@ -60,12 +60,11 @@ template <typename TimedFrame>
 BenchWindow::FrameHook LifeScript(TimedFrame timedFrame) {
   return [timedFrame](BenchWindow& window, int frame) mutable {
     if (frame <= int(kLiveCells.size())) {
-      const double cellSize = 799.0 / life::kBoardSize;
       const LifeCell cell = kLiveCells[frame - 1];
-      window.MovePointer(int(cell.column * cellSize + 8), int(cell.row * cellSize + 8));
+      window.MovePointer(lifegame::CellMiddle(cell.column), lifegame::CellMiddle(cell.row));
       window.SetButtons(graphics::kLeftButton);
     } else if (frame > kSetUpFrames && !timedFrame()) {
-      window.PressKey(kEscape);
+      window.PressKey(graphics::keys::kEscape);
     }
   };
 }
@@ -73,13 +72,13 @@ BenchWindow::FrameHook LifeScript(TimedFrame timedFrame) {
 // The drawing calls of the first held, locked lifegame frame.
 std::vector<DrawOp> RecordLifeFrame() {
   PictureRecorder recorder(kSetUpFrames + 1, LifeScript([] { return false; }));
-  life::RunLifeGame(recorder);
+  lifegame::RunLifeGame(recorder);
   return recorder.Ops();
 }
 
 void LifeFrame(benchmark::State& state) {
   BenchWindow window(LifeScript([&state] { return state.KeepRunning(); }));
-  life::RunLifeGame(window);
+  lifegame::RunLifeGame(window);
   state.SetLabel("held left button over a locked cell, 834 of 2500 cells live, no step");
 }
 BENCHMARK(LifeFrame);
@@ -125,13 +124,13 @@ void LifeFramePixman(benchmark::State& state) {
 BENCHMARK(LifeFramePixman);
 
 void LifeStep(benchmark::State& state) {
-  life::LifeBoard board;
-  life::ResetBoard(board);
+  lifegame::LifeBoard board;
+  lifegame::ResetBoard(board);
   std::mt19937 random(2024);
   for (auto& column : board.cells)
     for (std::int32_t& cell : column) cell = random() % 3 == 0 ? 1 : 0;
   for (auto _ : state) {
-    life::StepGeneration(board);
+    lifegame::StepGeneration(board);
     benchmark::DoNotOptimize(board);
   }
   state.SetLabel("a random third live at the start; the board runs on");
@@ -147,7 +146,7 @@ void TrigFrame(benchmark::State& state) {
     w.MovePointer(TrigPointerX(frame), 300);
     if (!state.KeepRunning()) w.PressKey(' ');
   });
-  trig::RunTrigStudy(window);
+  trigstudy::RunTrigStudy(window);
   state.SetLabel("pointer x = 7 n mod 800 in frame n");
 }
 BENCHMARK(TrigFrame);
@@ -166,7 +165,7 @@ std::vector<std::vector<DrawOp>> RecordTrigFrames() {
   std::vector<std::vector<DrawOp>> frames;
   for (int x = 25; x < 800; x += 50) {
     PictureRecorder recorder(1, TrigFrameAt(x));
-    trig::RunTrigStudy(recorder);
+    trigstudy::RunTrigStudy(recorder);
     frames.push_back(recorder.Ops());
   }
   return frames;
@@ -222,7 +221,7 @@ void ShowPage(benchmark::State& state, graphics::SurfacePlatform& window) {
 
 void ShowLifePage(benchmark::State& state) {
   BenchWindow window(LifeScript([] { return false; }));
-  life::RunLifeGame(window);
+  lifegame::RunLifeGame(window);
   ShowPage(state, window);
   state.SetLabel("the page of a LifeFrame");
 }
@@ -230,7 +229,7 @@ BENCHMARK(ShowLifePage)->Name("ShowPage/lifegame");
 
 void ShowTrigPage(benchmark::State& state) {
   BenchWindow window(TrigFrameAt(300));
-  trig::RunTrigStudy(window);
+  trigstudy::RunTrigStudy(window);
   ShowPage(state, window);
   state.SetLabel("the page of a TrigFrame, pointer x = 300");
 }

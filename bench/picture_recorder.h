@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench/bench_window.h"
-#include "graphics/palette.h"
+#include "graphics/core/palette.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "graphics/page.h"
+#include "graphics/core/page.h"
 
 namespace bench {
 

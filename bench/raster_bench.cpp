@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "graphics/raster.h"
+#include "graphics/core/raster.h"
 
 // Single primitives, to see where a frame's time goes.
 

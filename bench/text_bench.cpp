@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "graphics/page.h"
-#include "graphics/text.h"
+#include "graphics/core/page.h"
+#include "graphics/core/text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
-#include "graphics/key_queue.h"
-#include "graphics/key_translation.h"
+#include "graphics/core/key_queue.h"
+#include "graphics/core/key_translation.h"
 
 namespace {
 

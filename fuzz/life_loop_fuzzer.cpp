@@ -12,11 +12,13 @@
 #include "fuzz/byte_reader.h"
 #include "fuzz/program_script.h"
 #include "fuzz/require.h"
-#include "graphics/headless_window.h"
-#include "graphics/palette.h"
-#include "graphics/pixel_round.h"
-#include "life/life_board.h"
-#include "life/life_screen.h"
+#include "graphics/core/key_codes.h"
+#include "graphics/core/palette.h"
+#include "graphics/core/pixel_round.h"
+#include "graphics/headless/headless_window.h"
+#include "lifegame/cell_geometry.h"
+#include "lifegame/life_board.h"
+#include "lifegame/lifegame_screen.h"
 
 namespace {
 
@@ -28,15 +30,11 @@ constexpr int kCounterWidth = 320;      // the counter text lies within this man
 constexpr int kCounterRows = 16;        // and this many rows
 constexpr int kCellsUnderCounter = 20;  // so the first 20 cells of row 0 may hold its ink
 
-// The k-th column (and row) edge of an 800-pixel-wide window: k * 799 / 50, rounded.
+// The k-th column (and row) edge of an 800-pixel-wide window.
 int Edge(int k) {
-  const double cellSize = 799.0L / life::kBoardSize;
-  return graphics::PixelRound(k * static_cast<long double>(cellSize));
+  return lifegame::PixelsOf(lifegame::BoxOfCell(lifegame::CellSize(lifegame::kSurfaceMaxX), k, k))
+      .x1;
 }
-
-// The cell the game tests a pointer position against: 799 / 50 does not divide any whole pixel
-// but 0 and 799, so every position from 0 to 799 lies in exactly one column (and row).
-int CellOf(int position) { return position * life::kBoardSize / 799 - (position == 799); }
 
 // How the window shows a named colour, as 0xAARRGGBB.
 std::uint32_t Shown(graphics::NamedColour colour) {
@@ -89,7 +87,7 @@ class CounterPicture {
 class Harness {
  public:
   Harness(fuzz::ByteReader& in, HeadlessWindow& window) : in_(in), window_(window) {
-    life::ResetBoard(board_);
+    lifegame::ResetBoard(board_);
     drawn_ = board_;
   }
 
@@ -112,7 +110,7 @@ class Harness {
     if (in_.Empty()) {
       if (lastFrame_ == 0) {
         lastFrame_ = n;
-        Press(false, 27);
+        Press(false, graphics::keys::kEscape);
       }
       return;
     }
@@ -122,7 +120,7 @@ class Harness {
     for (int i = 0; i < count; ++i) {
       const std::uint8_t code = in_.Byte();
       // A lone 0 is never a key: the platform sends 0 only before a second code.
-      Press((choice & 3) == 3, code == 0 ? 32 : code);
+      Press((choice & 3) == 3, code == 0 ? graphics::keys::kSpace : code);
     }
   }
 
@@ -143,28 +141,29 @@ class Harness {
       key = *code;
       if (key == 0) key = keys_.TryTake().value_or(0);
     }
-    if (buttons_ != previousButtons_) life::ReleaseToggleLocks(board_);
+    if (buttons_ != previousButtons_) lifegame::ReleaseToggleLocks(board_);
     previousButtons_ = buttons_;
     if (buttons_ == graphics::kLeftButton && x_ <= 799 && y_ <= 799) {
-      life::TryToggleCell(board_, CellOf(x_), CellOf(y_));
+      lifegame::TryToggleCell(board_, lifegame::CellAt(x_), lifegame::CellAt(y_));
     }
-    if (buttons_ == graphics::kRightButton || key == 32) life::StepGeneration(board_);
-    if (key == 27 && escapeFrame_ == 0) escapeFrame_ = n;
-    for (int c = 0; c < life::kBoardSize; ++c) {
-      for (int r = 0; r < life::kBoardSize; ++r) {
-        fuzz::Require(life::IsShownLive(board_, c, r) == (board_.cells[c][r] == 1),
+    if (buttons_ == graphics::kRightButton || key == graphics::keys::kSpace)
+      lifegame::StepGeneration(board_);
+    if (key == graphics::keys::kEscape && escapeFrame_ == 0) escapeFrame_ = n;
+    for (int c = 0; c < lifegame::kBoardSize; ++c) {
+      for (int r = 0; r < lifegame::kBoardSize; ++r) {
+        fuzz::Require(lifegame::IsShownLive(board_, c, r) == (board_.cells[c][r] == 1),
                       "the board's shown state disagrees with its cells");
       }
     }
   }
 
-  void CheckShown(const life::LifeBoard& expected, bool withCounter) {
+  void CheckShown(const lifegame::LifeBoard& expected, bool withCounter) {
     const std::uint32_t* page = shown_.Of(window_);
-    for (int c = 0; c < life::kBoardSize; ++c) {
+    for (int c = 0; c < lifegame::kBoardSize; ++c) {
       for (int r = 0; r < kVisibleRows; ++r) {
         if (r == 0 && c < kCellsUnderCounter) continue;
         const std::uint32_t pixel = At(page, Edge(c) + 5, Edge(r) + 5);
-        const bool live = life::IsShownLive(expected, c, r);
+        const bool live = lifegame::IsShownLive(expected, c, r);
         fuzz::Require(pixel == (live ? cyan_ : kShownBlack),
                       "a cell is shown other than the board holds");
       }
@@ -181,8 +180,8 @@ class Harness {
 
   fuzz::ByteReader& in_;
   HeadlessWindow& window_;
-  life::LifeBoard board_;  // after the frames modelled so far
-  life::LifeBoard drawn_;  // as the last modelled frame drew it
+  lifegame::LifeBoard board_;  // after the frames modelled so far
+  lifegame::LifeBoard drawn_;  // as the last modelled frame drew it
   graphics::KeyQueue keys_;
   std::int32_t x_ = 0, y_ = 0, buttons_ = 0, previousButtons_ = 0;
   int escapeFrame_ = 0;
@@ -207,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       harness.AtFrame(n);
     });
   }
-  const int frames = fuzz::RunToItsEnd(window, life::RunLifeGame, kFrameLimit);
+  const int frames = fuzz::RunToItsEnd(window, lifegame::RunLifeGame, kFrameLimit);
   fuzz::Require(harness.EscapeFrame() != 0 && frames == harness.EscapeFrame(),
                 "the game did not end in the frame that took Escape");
   return 0;

@@ -14,8 +14,8 @@
 
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
-#include "graphics/headless_window.h"
-#include "graphics/palette.h"
+#include "graphics/core/palette.h"
+#include "graphics/headless/headless_window.h"
 
 namespace {
 

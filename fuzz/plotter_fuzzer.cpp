@@ -9,11 +9,11 @@
 #include <limits>
 #include <vector>
 
+#include "funcplot/graph_plotter.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
-#include "graphics/headless_window.h"
-#include "graphics/palette.h"
-#include "plot/graph_plotter.h"
+#include "graphics/core/palette.h"
+#include "graphics/headless/headless_window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
-#include "graphics/headless_window.h"
+#include "graphics/headless/headless_window.h"
 
 namespace fuzz {
 

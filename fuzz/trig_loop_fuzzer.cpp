@@ -6,8 +6,8 @@
 #include "fuzz/byte_reader.h"
 #include "fuzz/program_script.h"
 #include "fuzz/require.h"
-#include "graphics/headless_window.h"
-#include "trig/trig_study.h"
+#include "graphics/headless/headless_window.h"
+#include "trigstudy/trigstudy_screen.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::ReadPointerMove(in, w);
     });
   }
-  const int frames = fuzz::RunToItsEnd(window, trig::RunTrigStudy, kMaxFrames);
+  const int frames = fuzz::RunToItsEnd(window, trigstudy::RunTrigStudy, kMaxFrames);
   fuzz::Require(frames == keyFrame, "the study did not end with the key's frame");
   return 0;
 }

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, or names them when it cannot.
+# Installs the Debian packages that a group of make targets needs, or names them when it cannot.
+# Usage: tools/ensure-deps.sh [run|test]
+#   run   building and running the programs (make run)
+#   test  everything else too: tests, real-window drivers, benchmarks, fuzzers (the default)
 set -euo pipefail
 
-# The programs need SDL2, FreeType and libpng; cairo and pixman are the benchmark's peers only;
+# The programs need SDL2 (with X11 for a lost display), FreeType and libpng.
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev)
+# Xvfb and xdotool run the real-window tests; cairo and pixman are the benchmark's peers only;
 # clang brings libFuzzer, valgrind checks the headless runs for memory errors.
-packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-          libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind)
+if [[ ${1:-test} != run ]]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+             libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -21,12 +21,9 @@ if [[ ${LONG_RUN_INSIDE:-} != 1 ]]; then
   exit $failed
 fi
 
-case $which in
-  lifegame) caption="CONWAY - JOCUL VIETII" ;;
-  trigstudy) caption="STUDIU TRIGONOMETRIE" ;;
-  funcplot) caption="GRAFICE DE FUNCTII" ;;
-  *) echo "unknown program: $which" >&2; exit 2 ;;
-esac
+caption=$("$build/bin/program_facts" caption "$which") || { echo "unknown program: $which" >&2; exit 2; }
+# The middle pixels of the board's rows that the window shows whole (columns are alike).
+mapfile -t middles < <("$build/bin/program_facts" cell-middles)
 
 "$build/bin/$which" >/dev/null &
 pid=$!
@@ -55,7 +52,7 @@ sweep() {  # y: the pointer across the window and back
 lifegame_round() {
   local r=$1
   case $((r % 6)) in
-    0) move $((16 * (r % 37) + 8)) $((16 * (r * 7 % 37) + 8)); x click 1 ;;
+    0) move "${middles[r % ${#middles[@]}]}" "${middles[r * 7 % ${#middles[@]}]}"; x click 1 ;;
     1) drag 1 $((r * 13 % 500 + 40)) 80 $((r * 29 % 500 + 40)) 500 ;;
     2) key space ;;
     3) move 300 300; x mousedown 3; sleep 0.5; x mouseup 3 ;;  # one generation per frame

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 
 # executable and the gtest filter of its tests that run a whole program
 runs=(
-  "life_tests LifeScreen.*"
-  "trig_tests TrigStudy.*"
+  "lifegame_tests LifeScreen.*"
+  "trigstudy_tests TrigStudy.*"
   "funcplot_tests FuncPlot.*"
 )
 

@@ -1,9 +1,10 @@
 #include "bench/window/first_pictures.h"
 
-#include "graphics/headless_window.h"
-#include "life/life_screen.h"
-#include "plot/funcplot_screen.h"
-#include "trig/trig_study.h"
+#include "funcplot/funcplot_screen.h"
+#include "graphics/core/key_codes.h"
+#include "graphics/headless/headless_window.h"
+#include "lifegame/lifegame_screen.h"
+#include "trigstudy/trigstudy_screen.h"
 
 namespace window_figures {
 namespace {
@@ -23,10 +24,12 @@ std::vector<graphics::Rgb> SecondShownPage(int (*program)(graphics::Platform&), 
 
 }  // namespace
 
-std::vector<graphics::Rgb> LifeGameFirstPicture() { return SecondShownPage(life::RunLifeGame, 27); }
+std::vector<graphics::Rgb> LifeGameFirstPicture() {
+  return SecondShownPage(lifegame::RunLifeGame, graphics::keys::kEscape);
+}
 
 std::vector<graphics::Rgb> TrigStudyFirstPicture() {
-  return SecondShownPage(trig::RunTrigStudy, ' ');
+  return SecondShownPage(trigstudy::RunTrigStudy, ' ');
 }
 
 std::vector<graphics::Rgb> FuncPlotFirstPicture() {

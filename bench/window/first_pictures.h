@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "graphics/palette.h"
+#include "graphics/core/palette.h"
 
 namespace window_figures {
 

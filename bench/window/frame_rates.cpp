@@ -13,11 +13,12 @@
 
 #include "bench/window/cpu_times.h"
 #include "bench/window/scripted_platform.h"
-#include "graphics/headless_window.h"
-#include "graphics/pointer_state.h"
-#include "graphics/sdl_window.h"
-#include "life/life_screen.h"
-#include "trig/trig_study.h"
+#include "graphics/core/pointer_state.h"
+#include "graphics/headless/headless_window.h"
+#include "graphics/sdl/sdl_window.h"
+#include "lifegame/cell_geometry.h"
+#include "lifegame/lifegame_screen.h"
+#include "trigstudy/trigstudy_screen.h"
 
 namespace window_figures {
 namespace {
@@ -38,16 +39,14 @@ struct Mark {
 // The cells of a random-looking soup in the visible middle of the board, a third of them alive,
 // so that the stepped board keeps live and dead cells for many generations.
 std::vector<PointerInput> SoupClicks() {
-  constexpr double kCellSize = 799.0 / 50;
   std::vector<PointerInput> clicks;
   std::uint32_t seed = 12345;
   for (int column = 15; column < 35; ++column) {
     for (int row = 8; row < 28; ++row) {
       seed = seed * 1103515245u + 12345u;
       if ((seed >> 16) % 3 != 0) continue;
-      clicks.push_back({std::uint16_t(std::nearbyint((column + 0.5) * kCellSize)),
-                        std::uint16_t(std::nearbyint((row + 0.5) * kCellSize)),
-                        graphics::kLeftButton});
+      clicks.push_back({std::uint16_t(lifegame::CellMiddle(column)),
+                        std::uint16_t(lifegame::CellMiddle(row)), graphics::kLeftButton});
     }
   }
   return clicks;
@@ -84,8 +83,8 @@ FrameFigures Measure(FrameProgram which, int frames, const Runner& run,
   const int status = run([&](graphics::Platform& window) {
     ScriptedPlatform scripted(
         window, frames, which == FrameProgram::kLifeGame ? LifeGameInput : TrigStudyInput, mark);
-    const int result = which == FrameProgram::kLifeGame ? life::RunLifeGame(scripted)
-                                                        : trig::RunTrigStudy(scripted);
+    const int result = which == FrameProgram::kLifeGame ? lifegame::RunLifeGame(scripted)
+                                                        : trigstudy::RunTrigStudy(scripted);
     begun = scripted.FramesBegun();
     return result;
   });

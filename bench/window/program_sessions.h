@@ -7,7 +7,7 @@
 
 #include "bench/window/cpu_times.h"
 #include "bench/window/x_display.h"
-#include "graphics/palette.h"
+#include "graphics/core/palette.h"
 
 namespace window_figures {
 

@@ -16,6 +16,9 @@
 #include "bench/window/frame_rates.h"
 #include "bench/window/program_sessions.h"
 #include "bench/window/x_display.h"
+#include "funcplot/funcplot_screen.h"
+#include "lifegame/lifegame_screen.h"
+#include "trigstudy/trigstudy_screen.h"
 
 namespace {
 
@@ -175,7 +178,7 @@ int main(int argc, char** argv) {
   const std::vector<ProgramUnderTest> programs = {
       {"lifegame",
        path("lifegame"),
-       "CONWAY - JOCUL VIETII",
+       lifegame::kCaption,
        LifeGameFirstPicture(),
        {{"mousemove", "--sync", "400", "300"},
         {"click", "1"},
@@ -183,14 +186,14 @@ int main(int argc, char** argv) {
         {"key", "Escape"}}},
       {"trigstudy",
        path("trigstudy"),
-       "STUDIU TRIGONOMETRIE",
+       trigstudy::kCaption,
        TrigStudyFirstPicture(),
        {{"mousemove", "--sync", "300", "400"},
         {"mousemove", "--sync", "900", "400"},
         {"key", "q"}}},
       {"funcplot",
        path("funcplot"),
-       "GRAFICE DE FUNCTII",
+       funcplot::kCaption,
        FuncPlotFirstPicture(),
        {{"key", "space"},
         {"key", "space"},

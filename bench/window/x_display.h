@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/palette.h"
+#include "graphics/core/palette.h"
 
 namespace window_figures {
 

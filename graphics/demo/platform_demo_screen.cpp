@@ -6,6 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "graphics/core/key_codes.h"
+#include "graphics/platform/key_reading.h"
+
 namespace graphics {
 namespace {
 
@@ -127,17 +130,15 @@ int RunPlatformDemo(Platform& platform) {
   DemoInput input;
   std::optional<DemoInput> drawn;
   std::int16_t hidden = 1;
-  bool afterZero = false;
   for (;;) {
-    while (platform.KeyWaiting()) {
-      const int code = platform.NextKey();
-      if (code == 27 && !afterZero) {
+    while (const std::optional<KeyCode> key = TakeKeyIfWaiting(platform)) {
+      if (!key->twoCodes && key->code == keys::kEscape) {
         platform.CloseGraphWindow();
         return 0;
       }
-      afterZero = code == 0 && !afterZero;
-      input.lastCodes.push_back(code);
-      if (input.lastCodes.size() > kCodesShown) input.lastCodes.pop_front();
+      if (key->twoCodes) input.lastCodes.push_back(keys::kTwoCodePrefix);
+      input.lastCodes.push_back(key->code);
+      while (input.lastCodes.size() > std::size_t(kCodesShown)) input.lastCodes.pop_front();
     }
     input.pointerX = platform.PointerX();
     input.pointerY = platform.PointerY();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/platform.h"
+#include "graphics/platform/platform.h"
 
 namespace graphics {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "graphics/demo/platform_demo_screen.h"
-#include "graphics/headless_window.h"
+#include "graphics/headless/headless_window.h"
 #include "graphics/testing/display_loss.h"
 #include "graphics/testing/private_x_server.h"
 #include "graphics/testing/real_window.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "graphics/png_file.h"
+#include "graphics/headless/png_file.h"
 
 namespace graphics::testing {
 

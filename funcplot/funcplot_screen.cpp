@@ -1,0 +1,23 @@
+#include "funcplot/funcplot_screen.h"
+
+#include "funcplot/slide_table.h"
+
+namespace funcplot {
+
+int RunFuncPlot(graphics::Platform& platform) {
+  std::int16_t driver = graphics::kDriver256Colours;
+  std::int16_t mode = graphics::kMode800x600;
+  if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
+
+  for (const Slide& slide : Slides()) {
+    PlotSlide(platform, slide);
+    platform.NextKey();
+    // The drawing area is still the slide's rectangle, and the slide drew nothing outside it.
+    platform.ClearDrawArea();
+  }
+
+  platform.CloseGraphWindow();
+  return 0;
+}
+
+}  // namespace funcplot

@@ -1,0 +1,429 @@
+#include "graphics/core/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graphics/core/raster_argb.h"
+
+namespace graphics {
+namespace {
+
+constexpr std::uint8_t kInk = 15;
+constexpr std::uint8_t kBeneath = 1;
+const Pen kThin{kInk, 0xFFFF, 1};
+const Pen kThick{kInk, 0xFFFF, 3};
+
+Page TinyPage(int width = 12, int height = 8) { return Page{width, height}; }
+
+ClipRect WholePage(const Page& page) { return {0, 0, page.width - 1, page.height - 1}; }
+
+// One character per pixel: '.' for 0, '#' for the ink, the hex digit of any other colour.
+std::string Picture(const Page& page) {
+  std::string text;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const int v = page.At(x, y);
+      text += v == 0 ? '.' : v == kInk ? '#' : "0123456789ABCDEF"[v % 16];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string Rows(std::initializer_list<const char*> rows) {
+  std::string text;
+  for (const char* row : rows) text += std::string(row) + '\n';
+  return text;
+}
+
+void Fill(Page& page, std::uint8_t colour) { page.pixels.assign(page.pixels.size(), colour); }
+
+struct LineCase {
+  const char* name;
+  Pen pen;
+  int x1, y1, x2, y2;
+  std::string expected;
+};
+
+TEST(PlotLineTest, DrawsBresenhamPixelsWithBothEndPoints) {
+  const LineCase cases[] = {
+      {"horizontal", kThin, 2, 1, 9, 1,
+       Rows({"............", "..########..", "............", "............", "............",
+             "............", "............", "............"})},
+      {"shallow, ends given right to left", kThin, 10, 6, 1, 2,
+       Rows({"............", "............", ".##.........", "...##.......", ".....##.....",
+             ".......##...", ".........##.", "............"})},
+      {"steep", kThin, 3, 0, 5, 7,
+       Rows({"...#........", "...#........", "....#.......", "....#.......", "....#.......",
+             "....#.......", ".....#......", ".....#......"})},
+      {"diagonal", kThin, 0, 7, 7, 0,
+       Rows({".......#....", "......#.....", ".....#......", "....#.......", "...#........",
+             "..#.........", ".#..........", "#..........."})},
+      {"a single point", kThin, 4, 3, 4, 3,
+       Rows({"............", "............", "............", "....#.......", "............",
+             "............", "............", "............"})},
+      {"thick shallow: vertical spans", kThick, 1, 2, 10, 4,
+       Rows({"............", ".###........", ".#######....", ".##########.", "....#######.",
+             "........###.", "............", "............"})},
+      {"thick steep: horizontal spans", kThick, 5, 1, 6, 6,
+       Rows({"............", "....###.....", "....###.....", "....###.....", ".....###....",
+             ".....###....", ".....###....", "............"})},
+  };
+  for (const LineCase& c : cases) {
+    Page page = TinyPage();
+    PlotLine(page, WholePage(page), c.pen, c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(Picture(page), c.expected) << c.name;
+  }
+}
+
+TEST(PlotLineTest, GivesTheSamePixelsWhicheverEndComesFirst) {
+  const int lines[][4] = {{0, 0, 11, 7}, {0, 0, 2, 1}, {1, 7, 10, 2}, {3, 0, 8, 7}, {0, 5, 11, 0}};
+  for (const auto& l : lines) {
+    Page forward = TinyPage(), backward = TinyPage();
+    PlotLine(forward, WholePage(forward), kThin, l[0], l[1], l[2], l[3]);
+    PlotLine(backward, WholePage(backward), kThin, l[2], l[3], l[0], l[1]);
+    EXPECT_EQ(Picture(forward), Picture(backward))
+        << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+  }
+}
+
+TEST(PlotLineTest, PatternStartsAtTheFirstEndAndItsGapsLeaveThePixelsBeneath) {
+  Page page = TinyPage(20, 4);
+  Fill(page, kBeneath);
+  const Pen dashed{kInk, 0xE0C0, 1};                     // 3 on, 5 off, 2 on, 6 off
+  PlotLine(page, WholePage(page), dashed, 0, 0, 19, 0);  // repeats after 16 pixels
+  PlotLine(page, WholePage(page), dashed, 19, 1, 0, 1);  // starts from the right
+  PlotLine(page, WholePage(page), {kInk, 0x8000, 3}, 1, 2, 1,
+           3);  // thick: whole span follows the bit
+  EXPECT_EQ(Picture(page), Rows({"###11111##111111###1", "1###111111##11111###",
+                                 "###11111111111111111", "11111111111111111111"}));
+}
+
+TEST(PlotBoxOutlineTest, DrawsFourSidesThroughBothCornersAndLeavesTheInside) {
+  const int corners[][4] = {{2, 1, 8, 5}, {8, 5, 2, 1}, {2, 5, 8, 1}, {8, 1, 2, 5}};
+  for (const auto& c : corners) {
+    Page page = TinyPage();
+    Fill(page, kBeneath);
+    PlotBoxOutline(page, WholePage(page), kThin, c[0], c[1], c[2], c[3]);
+    EXPECT_EQ(Picture(page), Rows({"111111111111", "11#######111", "11#11111#111", "11#11111#111",
+                                   "11#11111#111", "11#######111", "111111111111", "111111111111"}))
+        << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
+  }
+}
+
+TEST(PlotBoxOutlineTest, ThickCornersAreSquareAndFlatBoxesAreLines) {
+  Page page = TinyPage();
+  PlotBoxOutline(page, WholePage(page), kThick, 2, 1, 7, 5);
+  PlotBoxOutline(page, WholePage(page), kThin, 10, 1, 10, 6);
+  PlotBoxOutline(page, WholePage(page), kThin, 11, 7, 11, 7);
+  EXPECT_EQ(Picture(page), Rows({".########...", ".########.#.", ".########.#.", ".###..###.#.",
+                                 ".########.#.", ".########.#.", ".########.#.", "...........#"}));
+}
+
+TEST(PlotFilledBoxTest, FillsInclusiveBoxWithCornersInAnyOrder) {
+  Page page = TinyPage();
+  PlotFilledBox(page, WholePage(page), kInk, 5, 4, 2, 1);
+  PlotFilledBox(page, WholePage(page), 2, 9, 6, 9, 6);
+  EXPECT_EQ(Picture(page), Rows({"............", "..####......", "..####......", "..####......",
+                                 "..####......", "............", ".........2..", "............"}));
+}
+
+TEST(PlotCircleTest, SmallCirclesHaveExactExtents) {
+  struct CircleCase {
+    int radius;
+    Pen pen;
+    std::string expected;
+  };
+  const CircleCase cases[] = {
+      {0, kThin,
+       Rows({".......", ".......", ".......", "...#...", ".......", ".......", "......."})},
+      {1, kThin,
+       Rows({".......", ".......", "...#...", "..#.#..", "...#...", ".......", "......."})},
+      {3, kThin,
+       Rows({"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."})},
+      {0, kThick,
+       Rows({".......", ".......", "...#...", "..###..", "...#...", ".......", "......."})},
+      {2, kThick,
+       Rows({"..###..", ".#####.", "#######", "###.###", "#######", ".#####.", "..###.."})},
+  };
+  for (const CircleCase& c : cases) {
+    Page page = TinyPage(7, 7);
+    PlotCircle(page, WholePage(page), c.pen, 3, 3, c.radius);
+    EXPECT_EQ(Picture(page), c.expected)
+        << "radius " << c.radius << " thickness " << c.pen.thickness;
+  }
+}
+
+// Marks every unlit pixel reachable from (x, y) through unlit side neighbours.
+void FloodUnlit(const Page& page, std::vector<bool>& reached, int x, int y) {
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  while (!todo.empty()) {
+    auto [px, py] = todo.back();
+    todo.pop_back();
+    if (px < 0 || py < 0 || px >= page.width || py >= page.height) continue;
+    const std::size_t i = std::size_t(py) * page.width + px;
+    if (reached[i] || page.pixels[i] != 0) continue;
+    reached[i] = true;
+    todo.insert(todo.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
+  }
+}
+
+TEST(PlotCircleTest, LargerCirclesAreSymmetricClosedAndReachExactlyTheirRadius) {
+  for (int radius : {5, 17, 50, 127}) {
+    for (const Pen& pen : {kThin, kThick}) {
+      const int size = 2 * radius + 5, c = radius + 2;
+      Page page = TinyPage(size, size);
+      PlotCircle(page, WholePage(page), pen, c, c, radius);
+      const std::string where =
+          "radius " + std::to_string(radius) + " thickness " + std::to_string(pen.thickness);
+      const int reach = radius + pen.thickness / 2;
+      int left = size, right = -1, top = size, bottom = -1;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          if (!page.At(x, y)) continue;
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+          ASSERT_TRUE(page.At(2 * c - x, y) && page.At(x, 2 * c - y) && page.At(y, x)) << where;
+        }
+      EXPECT_EQ(left, c - reach) << where;
+      EXPECT_EQ(right, c + reach) << where;
+      EXPECT_EQ(top, c - reach) << where;
+      EXPECT_EQ(bottom, c + reach) << where;
+      EXPECT_TRUE(page.At(c - reach, c) && page.At(c, c + reach)) << where;
+
+      // No gap lets the outside in, and no unlit pixel is enclosed between the rings.
+      std::vector<bool> outside(page.pixels.size()), inside(page.pixels.size());
+      FloodUnlit(page, outside, 0, 0);
+      FloodUnlit(page, inside, c, c);
+      for (std::size_t i = 0; i < page.pixels.size(); ++i) {
+        ASSERT_FALSE(outside[i] && inside[i]) << where;
+        ASSERT_TRUE(page.pixels[i] != 0 || outside[i] || inside[i]) << where << " hole at " << i;
+      }
+    }
+  }
+}
+
+TEST(PlotCircleTest, ThickCircleCoversTheThreeThinRings) {
+  for (int radius : {1, 4, 30, 127}) {
+    const int size = 2 * radius + 5, c = radius + 2;
+    Page thick = TinyPage(size, size);
+    PlotCircle(thick, WholePage(thick), kThick, c, c, radius);
+    for (int ring = radius - 1; ring <= radius + 1; ++ring) {
+      Page thin = TinyPage(size, size);
+      PlotCircle(thin, WholePage(thin), kThin, c, c, ring);
+      for (std::size_t i = 0; i < thin.pixels.size(); ++i)
+        ASSERT_TRUE(!thin.pixels[i] || thick.pixels[i]) << "radius " << radius << " ring " << ring;
+    }
+  }
+}
+
+using Drawing = std::function<void(Page&, const ClipRect&)>;
+
+struct NamedDrawing {
+  const char* name;
+  Drawing draw;
+};
+
+// Each primitive, drawn partly across the clip rectangle or far beyond the page.
+const std::vector<NamedDrawing>& SampleDrawings() {
+  static const std::vector<NamedDrawing> drawings = {
+      {"thin line", [](Page& p, const ClipRect& c) { PlotLine(p, c, kThin, -3, 9, 14, -2); }},
+      {"thick dashed line",
+       [](Page& p, const ClipRect& c) {
+         PlotLine(p, c, {kInk, 0xF0F0, 3}, 13, 1, -1, 7);
+       }},
+      {"steep line", [](Page& p, const ClipRect& c) { PlotLine(p, c, kThin, 2, -5, 9, 12); }},
+      {"outline", [](Page& p, const ClipRect& c) { PlotBoxOutline(p, c, kThick, 1, 1, 8, 9); }},
+      {"filled box", [](Page& p, const ClipRect& c) { PlotFilledBox(p, c, kInk, -4, 3, 7, 40); }},
+      {"circle", [](Page& p, const ClipRect& c) { PlotCircle(p, c, kThick, 6, 4, 5); }},
+  };
+  return drawings;
+}
+
+TEST(ClippingTest, DrawsExactlyTheUnclippedPixelsInsideTheClipRectangle) {
+  const ClipRect clip{3, 2, 8, 5};
+  for (const NamedDrawing& d : SampleDrawings()) {
+    Page full = TinyPage(), clipped = TinyPage();
+    Fill(clipped, kBeneath);
+    Fill(full, kBeneath);
+    d.draw(full, WholePage(full));
+    d.draw(clipped, clip);
+    for (int y = 0; y < full.height; ++y)
+      for (int x = 0; x < full.width; ++x) {
+        const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+        ASSERT_EQ(clipped.At(x, y), inside ? full.At(x, y) : kBeneath)
+            << d.name << " at " << x << "," << y << "\n"
+            << Picture(clipped);
+      }
+  }
+}
+
+TEST(ClippingTest, AnEmptyClipRectangleDrawsNothing) {
+  for (const ClipRect& empty :
+       {ClipRect{5, 2, 4, 6}, ClipRect{2, 5, 9, 4}, ClipRect{20, 0, 30, 7}}) {
+    for (const NamedDrawing& d : SampleDrawings()) {
+      Page page = TinyPage();
+      d.draw(page, empty);
+      EXPECT_EQ(Picture(page), Picture(TinyPage())) << d.name;
+    }
+  }
+}
+
+// A line drawn with far-away coordinates must show exactly the part of the whole line that a page
+// big enough to hold all of it would show, dash phase included.
+TEST(ClippingTest, FarAwayLinesShowExactlyTheirVisiblePart) {
+  const Pen dashed{kInk, 0xF3C1, 1};
+  struct FarLine {
+    int x1, y1, x2, y2;
+  };
+  const FarLine lines[] = {{-40000, 2, 40000, 6}, {40000, 7, -40000, 0}, {-70000, 3, 11, 4},
+                           {3, -40000, 9, 40000}, {8, 40000, 2, -40000}, {5, -70000, 6, 7}};
+  for (const FarLine& l : lines) {
+    const int left = std::min({l.x1, l.x2, 0}), top = std::min({l.y1, l.y2, 0});
+    Page whole =
+        TinyPage(std::max({l.x1, l.x2, 11}) - left + 1, std::max({l.y1, l.y2, 7}) - top + 1);
+    PlotLine(whole, WholePage(whole), dashed, l.x1 - left, l.y1 - top, l.x2 - left, l.y2 - top);
+    Page page = TinyPage();
+    PlotLine(page, WholePage(page), dashed, l.x1, l.y1, l.x2, l.y2);
+    Page expected = TinyPage();
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 12; ++x) expected.At(x, y) = whole.At(x - left, y - top);
+    EXPECT_EQ(Picture(page), Picture(expected))
+        << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+  }
+}
+
+TEST(ClippingTest, FarAwayDiagonalsAndShapesTouchOnlyThePage) {
+  Page page = TinyPage();
+  PlotLine(page, WholePage(page), kThin, -40000, -40000, 40000, 40000);
+  PlotLine(page, WholePage(page), kThin, 40000, -39990, -40000, 40010);    // x + y = 10
+  PlotLine(page, WholePage(page), kThick, -40000, -40000, 40000, -40000);  // never visible
+  PlotFilledBox(page, WholePage(page), 2, -40000, 6, 40000, 40000);
+  PlotBoxOutline(page, WholePage(page), kThin, -40000, -40000, 40000, 40000);
+  PlotCircle(page, WholePage(page), kThin, -30000, 3, 30000);  // its rightmost pixels at x = 0
+  EXPECT_EQ(Picture(page), Rows({"#.........#.", "##.......#..", "#.#.....#...", "#..#...#....",
+                                 "#...#.#.....", "#....#......", "#22222222222", "#22222222222"}));
+}
+
+TEST(ConvertToArgbTest, MapsEveryPixelThroughThePaletteAndKeepsThePitch) {
+  Page page = TinyPage(3, 2);
+  page.At(0, 0) = 9;
+  page.At(2, 1) = 255;
+  Palette palette = DefaultPalette();
+  palette[255] = {1, 2, 3};
+  const std::uint32_t untouched = 0x12345678;
+  std::vector<std::uint32_t> out(5 * 2, untouched);
+  ConvertToArgb(page, palette, out.data(), 5);
+  EXPECT_EQ(out,
+            (std::vector<std::uint32_t>{0xFF8484FC, 0xFF000000, 0xFF000000, untouched, untouched,
+                                        0xFF000000, 0xFF000000, 0xFF010203, untouched, untouched}));
+}
+
+// Boxes and solid outlines of every span length from 1 to 40, at every offset mod 16, clipped on
+// each side or not, against a pixel-by-pixel reference: the wide stores of a span must cover it
+// exactly and leave the pixels beside it.
+TEST(ClippingTest, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  const ClipRect clips[] = {{0, 0, 47, 13}, {5, 2, 30, 9}, {17, 0, 17, 13}};
+  auto inside = [](const ClipRect& c, int x, int y) {
+    return x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+  };
+  for (const ClipRect& clip : clips) {
+    for (int width = 1; width <= 40; ++width) {
+      for (const Box box : {Box{width % 16 - 3, 3, width % 16 - 4 + width, 9},
+                            Box{47 - width, 1, 46, 12}, Box{2, -2, 1 + width, 15}}) {
+        for (const Pen& pen : {kThin, kThick}) {
+          Page actual = TinyPage(48, 14), expected = TinyPage(48, 14);
+          Fill(actual, kBeneath);
+          Fill(expected, kBeneath);
+          PlotFilledBox(actual, clip, 2, box.right, box.bottom, box.left, box.top);
+          // A box one column wide is a line, drawn by the line's own rule.
+          const bool outlined = width > 1;
+          if (outlined) PlotBoxOutline(actual, clip, pen, box.left, box.top, box.right, box.bottom);
+          const int r = pen.thickness / 2;
+          for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 48; ++x) {
+              if (!inside(clip, x, y)) continue;
+              const bool inBox = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+              const bool onRows = (std::abs(y - box.top) <= r || std::abs(y - box.bottom) <= r) &&
+                                  x >= box.left - r && x <= box.right + r;
+              const bool onColumns =
+                  (std::abs(x - box.left) <= r || std::abs(x - box.right) <= r) && y >= box.top &&
+                  y <= box.bottom;
+              if (outlined && (onRows || onColumns))
+                expected.At(x, y) = kInk;
+              else if (inBox)
+                expected.At(x, y) = 2;
+            }
+          ASSERT_EQ(Picture(actual), Picture(expected))
+              << "width " << width << " box " << box.left << ", " << box.top << " thickness "
+              << pen.thickness << " clip x " << clip.x1 << " to " << clip.x2;
+        }
+      }
+    }
+  }
+}
+
+// Rows made to take every way through the conversion: runs longer than a block, one colour, two
+// colours, indices within one group of 16 entries, indices from anywhere, and a width that leaves
+// a remainder; every path this processor can take must equal the plain table.
+TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
+  Palette palette;
+  for (int i = 0; i < 256; ++i)
+    palette[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)};
+  const int width = 75, pitch = 80;
+  const std::function<std::uint8_t(int)> rows[] = {
+      [](int) { return 40; },                       // one colour
+      [](int x) { return x % 17 == 0 ? 12 : 40; },  // two colours far apart
+      [](int x) { return 32 + x * 5 % 16; },        // one group of 16
+      [](int x) { return x * 37 % 256; },           // anything
+      [](int x) { return x < 33   ? 0
+                         : x < 50 ? 255
+                                  : 15; },  // runs across block edges
+      [](int x) { return x % 16 == 15 ? 47
+                         : x % 2      ? 0
+                                      : 15; }};  // three colours
+  Page page = TinyPage(width, int(std::size(rows)));
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < width; ++x) page.At(x, y) = rows[y](x);
+  std::vector<std::uint32_t> expected(std::size_t(pitch) * page.height, 0x12345678);
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Rgb c = palette[page.At(x, y)];
+      expected[std::size_t(y) * pitch + x] =
+          0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
+    }
+  using raster_detail::ArgbPath;
+  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2}) {
+    if (!raster_detail::ArgbPathAvailable(path)) continue;
+    std::vector<std::uint32_t> out(expected.size(), 0x12345678);
+    raster_detail::ConvertToArgbWith(path, page, palette, out.data(), pitch);
+    for (int y = 0; y < page.height; ++y)
+      EXPECT_TRUE(std::equal(out.begin() + y * pitch, out.begin() + (y + 1) * pitch,
+                             expected.begin() + y * pitch))
+          << "row " << y << " path " << int(path);
+  }
+}
+
+TEST(PatternOfStyleTest, SolidAndUserPatternsAndVisibleDashes) {
+  EXPECT_EQ(PatternOfStyle(0, 0x1234), 0xFFFF);
+  EXPECT_EQ(PatternOfStyle(4, 0x1234), 0x1234);
+  // Dotted, centre and dashed lines start with a pixel and have gaps, each its own.
+  const std::uint16_t dotted = PatternOfStyle(1, 0), centre = PatternOfStyle(2, 0),
+                      dashed = PatternOfStyle(3, 0);
+  for (std::uint16_t pattern : {dotted, centre, dashed}) {
+    EXPECT_TRUE(pattern & 0x8000) << pattern;
+    EXPECT_NE(pattern, 0xFFFF);
+  }
+  EXPECT_TRUE(dotted != centre && centre != dashed && dotted != dashed);
+}
+
+}  // namespace
+}  // namespace graphics

@@ -1,0 +1,235 @@
+#include "graphics/platform/surface_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace graphics {
+
+SurfacePlatform::SurfacePlatform() : palette_(DefaultPalette()) {}
+
+SurfacePlatform::~SurfacePlatform() = default;
+
+void SurfacePlatform::ResetForOpen() {
+  {
+    std::lock_guard lock(pagesMutex_);
+    for (Page& page : pages_) std::fill(page.pixels.begin(), page.pixels.end(), kBackground);
+    state_ = DrawState{};
+    state_.pen.colour = PaletteIndexOf(palette_, kWhite);
+    state_.pen.pattern = PatternOfStyle(kSolidLine, 0xFFFF);
+    state_.fillColour = state_.pen.colour;
+  }
+  keys_.Clear();
+  open_ = true;
+  ShownPictureChanged();
+}
+
+void SurfacePlatform::MarkClosed() { open_ = false; }
+
+std::int16_t SurfacePlatform::ScreenMaxX() { return kSurfaceWidth - 1; }
+std::int16_t SurfacePlatform::ScreenMaxY() { return kSurfaceHeight - 1; }
+
+void SurfacePlatform::SetDrawPage(std::int16_t page) {
+  if (page >= 0 && page < kPageCount) state_.drawPage = page;
+}
+
+void SurfacePlatform::SetShownPage(std::int16_t page) {
+  if (page < 0 || page >= kPageCount) return;
+  {
+    std::lock_guard lock(pagesMutex_);
+    state_.shownPage = page;
+  }
+  if (open_) ShownPictureChanged();
+}
+
+ClipRect SurfacePlatform::ClipOfArea() const {
+  ClipRect surface;
+  if (!state_.clip) return surface;
+  return {std::max(surface.x1, state_.areaX1), std::max(surface.y1, state_.areaY1),
+          std::min(surface.x2, state_.areaX2), std::min(surface.y2, state_.areaY2)};
+}
+
+std::uint8_t SurfacePlatform::IndexOf(Colour colour) {
+  const NamedColour* named = std::get_if<NamedColour>(&colour);
+  if (!named) return std::get<PaletteColour>(colour).index;
+  // A direct-mapped cache keyed by the packed colour; bit 24 marks a filled slot.
+  const std::uint32_t key =
+      (1u << 24) | std::uint32_t(named->red) << 16 | std::uint32_t(named->green) << 8 | named->blue;
+  NamedSlot& slot = namedIndices_[(key * 0x9E3779B1u) >> (32 - kNamedSlotBits)];
+  if (slot.key != key) slot = {key, NearestPaletteIndex(palette_, *named)};
+  return slot.index;
+}
+
+template <typename Drawing>
+void SurfacePlatform::Draw(Drawing&& drawing) {
+  if (!open_) return;
+  // The window thread reads only the shown page, and the shown page changes only on this thread,
+  // under the lock: a hidden page, where the frame loops draw, needs no lock.
+  if (state_.drawPage != state_.shownPage) {
+    drawing(DrawPageRef(), state_.clipRect);
+    return;
+  }
+  {
+    std::lock_guard lock(pagesMutex_);
+    drawing(DrawPageRef(), state_.clipRect);
+  }
+  ShownPictureChanged();
+}
+
+void SurfacePlatform::ClearScreen() {
+  Draw([](Page& page, const ClipRect&) {
+    std::fill(page.pixels.begin(), page.pixels.end(), kBackground);
+  });
+}
+
+void SurfacePlatform::SetDrawArea(std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                                  std::int16_t y2, bool clip) {
+  state_.areaX1 = x1;
+  state_.areaY1 = y1;
+  state_.areaX2 = x2;
+  state_.areaY2 = y2;
+  state_.clip = clip;
+  state_.clipRect = ClipOfArea();
+  state_.currentX = 0;
+  state_.currentY = 0;
+}
+
+void SurfacePlatform::ClearDrawArea() {
+  const ClipRect area{std::max(0, state_.areaX1), std::max(0, state_.areaY1),
+                      std::min(kSurfaceWidth - 1, state_.areaX2),
+                      std::min(kSurfaceHeight - 1, state_.areaY2)};
+  Draw([&](Page& page, const ClipRect&) {
+    PlotFilledBox(page, area, kBackground, area.x1, area.y1, area.x2, area.y2);
+  });
+  state_.currentX = 0;
+  state_.currentY = 0;
+}
+
+void SurfacePlatform::SetPenColour(Colour colour) { state_.pen.colour = IndexOf(colour); }
+
+void SurfacePlatform::SetPenStyle(std::int16_t style, std::uint16_t pattern,
+                                  std::int16_t thickness) {
+  if (style < kSolidLine || style > kUserLine) return;
+  state_.pen.pattern = PatternOfStyle(style, pattern);
+  state_.pen.thickness = thickness == 3 ? 3 : 1;
+}
+
+void SurfacePlatform::SetFillPattern(std::int16_t pattern, Colour colour) {
+  state_.fillPattern = pattern;
+  state_.fillColour = IndexOf(colour);
+}
+
+void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  // The empty pattern fills with the background; every other pattern fills solidly.
+  const std::uint8_t colour = state_.fillPattern == kEmptyFill ? kBackground : state_.fillColour;
+  const int ox = state_.areaX1, oy = state_.areaY1;
+  Draw([&](Page& page, const ClipRect& clip) {
+    PlotFilledBox(page, clip, colour, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+  });
+}
+
+void SurfacePlatform::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                                 std::int16_t y2) {
+  const int ox = state_.areaX1, oy = state_.areaY1;
+  Draw([&](Page& page, const ClipRect& clip) {
+    PlotBoxOutline(page, clip, state_.pen, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+  });
+}
+
+void SurfacePlatform::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+  const int ox = state_.areaX1, oy = state_.areaY1;
+  Draw([&](Page& page, const ClipRect& clip) {
+    PlotLine(page, clip, state_.pen, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+  });
+  state_.currentX = x2;
+  state_.currentY = y2;
+}
+
+void SurfacePlatform::MovePen(std::int16_t x, std::int16_t y) {
+  state_.currentX = x;
+  state_.currentY = y;
+}
+
+void SurfacePlatform::LineToPoint(std::int16_t x, std::int16_t y) {
+  DrawLine(std::int16_t(state_.currentX), std::int16_t(state_.currentY), x, y);
+}
+
+void SurfacePlatform::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) {
+  // Circles take the pen's colour and thickness but are always solid.
+  Pen pen = state_.pen;
+  pen.pattern = 0xFFFF;
+  const int ox = state_.areaX1, oy = state_.areaY1;
+  Draw([&](Page& page, const ClipRect& clip) {
+    PlotCircle(page, clip, pen, x + ox, y + oy, std::max<int>(0, radius));
+  });
+}
+
+void SurfacePlatform::SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) {
+  state_.text.font = font;
+  state_.text.direction = direction == 1 ? 1 : 0;
+  state_.text.size = std::clamp<int>(size, 1, 10);
+}
+
+void SurfacePlatform::SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) {
+  state_.text.horizontal = std::clamp<int>(horizontal, 0, 2);
+  state_.text.vertical = std::clamp<int>(vertical, 0, 2);
+}
+
+void SurfacePlatform::DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) {
+  const int ox = state_.areaX1, oy = state_.areaY1;
+  Draw([&](Page& page, const ClipRect& clip) {
+    text_.Draw(page, clip, state_.pen.colour, state_.text, x + ox, y + oy, text);
+  });
+  state_.currentX = x;
+  state_.currentY = y;
+}
+
+bool SurfacePlatform::KeyWaiting() { return keys_.Waiting(); }
+
+std::uint8_t SurfacePlatform::NextKey() { return keys_.Take(); }
+
+std::uint16_t SurfacePlatform::PointerX() { return pointer_.Get().x; }
+std::uint16_t SurfacePlatform::PointerY() { return pointer_.Get().y; }
+std::uint16_t SurfacePlatform::PointerButtons() { return pointer_.Get().buttons; }
+
+void SurfacePlatform::CopyShownArgb(std::uint32_t* out, int pitchInPixels) const {
+  std::lock_guard lock(pagesMutex_);
+  ConvertToArgb(pages_[state_.shownPage], palette_, out, pitchInPixels);
+}
+
+std::vector<Rgb> SurfacePlatform::ShownPicture() const {
+  std::lock_guard lock(pagesMutex_);
+  const Page& page = pages_[state_.shownPage];
+  std::vector<Rgb> picture(page.pixels.size());
+  std::transform(page.pixels.begin(), page.pixels.end(), picture.begin(),
+                 [this](std::uint8_t index) { return palette_[index]; });
+  return picture;
+}
+
+Page SurfacePlatform::CopyOfPage(int page) const {
+  std::lock_guard lock(pagesMutex_);
+  return pages_.at(page);
+}
+
+std::int16_t SurfacePlatform::ShownPageNumber() const {
+  std::lock_guard lock(pagesMutex_);
+  return std::int16_t(state_.shownPage);
+}
+
+std::string CheckModeCodes(std::int16_t driver, std::int16_t mode) {
+  if (driver == kDriver256Colours && mode == kMode800x600) return "";
+  return "driver code " + std::to_string(driver) + " with mode code " + std::to_string(mode) +
+         " is not served; use driver 3 with mode 6 (800 x 600, 256 colours)";
+}
+
+bool OpenGraphWindowOrReport(Platform& platform, std::int16_t& driver, std::int16_t& mode,
+                             std::string_view caption) {
+  OpenStatus status = platform.OpenGraphWindow(driver, mode, caption);
+  if (!status.opened) {
+    std::fprintf(stderr, "cannot open the graphics window \"%.*s\": %s\n", int(caption.size()),
+                 caption.data(), status.reason.c_str());
+  }
+  return status.opened;
+}
+
+}  // namespace graphics

@@ -1,0 +1,347 @@
+#include "graphics/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/core/key_translation.h"
+#include "graphics/platform/program_thread.h"
+#include "graphics/sdl/lost_display.h"
+
+namespace graphics {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// User event codes that the program's thread pushes to wake the window's thread.
+enum UserEventCode : Sint32 { kPictureChanged = 1, kWake = 2 };
+
+// A key press that waits for its text gives up after this long without any event.
+constexpr int kTextWaitMilliseconds = 10;
+
+void PushUserEvent(UserEventCode code) {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  event.user.code = code;
+  SDL_PushEvent(&event);
+}
+
+struct SpecialKey {
+  SDL_Keycode sym;
+  Key key;
+};
+constexpr SpecialKey kSpecialKeys[] = {
+    {SDLK_ESCAPE, Key::kEscape},  {SDLK_RETURN, Key::kEnter},        {SDLK_RETURN2, Key::kEnter},
+    {SDLK_KP_ENTER, Key::kEnter}, {SDLK_BACKSPACE, Key::kBackspace}, {SDLK_TAB, Key::kTab},
+    {SDLK_UP, Key::kUp},          {SDLK_DOWN, Key::kDown},           {SDLK_LEFT, Key::kLeft},
+    {SDLK_RIGHT, Key::kRight},    {SDLK_HOME, Key::kHome},           {SDLK_END, Key::kEnd},
+    {SDLK_PAGEUP, Key::kPageUp},  {SDLK_PAGEDOWN, Key::kPageDown},   {SDLK_INSERT, Key::kInsert},
+    {SDLK_DELETE, Key::kDelete},
+};
+
+// Keypad keys give their character with Num Lock on and act as the editing key with it off;
+// the operator keys (marked kPrintable) give their character either way.
+struct KeypadKey {
+  SDL_Keycode sym;
+  Key withoutNumLock;
+  char character;
+};
+constexpr KeypadKey kKeypadKeys[] = {
+    {SDLK_KP_8, Key::kUp, '8'},
+    {SDLK_KP_2, Key::kDown, '2'},
+    {SDLK_KP_4, Key::kLeft, '4'},
+    {SDLK_KP_6, Key::kRight, '6'},
+    {SDLK_KP_7, Key::kHome, '7'},
+    {SDLK_KP_1, Key::kEnd, '1'},
+    {SDLK_KP_9, Key::kPageUp, '9'},
+    {SDLK_KP_3, Key::kPageDown, '3'},
+    {SDLK_KP_0, Key::kInsert, '0'},
+    {SDLK_KP_PERIOD, Key::kDelete, '.'},
+    {SDLK_KP_5, Key::kIgnored, '5'},
+    {SDLK_KP_DIVIDE, Key::kPrintable, '/'},
+    {SDLK_KP_MULTIPLY, Key::kPrintable, '*'},
+    {SDLK_KP_MINUS, Key::kPrintable, '-'},
+    {SDLK_KP_PLUS, Key::kPrintable, '+'},
+};
+
+KeyPress ToKeyPress(const SDL_Keysym& keysym) {
+  KeyPress press;
+  press.ctrl = (keysym.mod & KMOD_CTRL) != 0;
+  press.alt = (keysym.mod & KMOD_ALT) != 0;
+  for (const SpecialKey& special : kSpecialKeys) {
+    if (special.sym == keysym.sym) {
+      press.key = special.key;
+      return press;
+    }
+  }
+  for (const KeypadKey& keypad : kKeypadKeys) {
+    if (keypad.sym != keysym.sym) continue;
+    const bool numLock = (keysym.mod & KMOD_NUM) != 0;
+    if (numLock || keypad.withoutNumLock == Key::kPrintable) {
+      press.key = Key::kPrintable;
+      press.character = keypad.character;
+    } else {
+      press.key = keypad.withoutNumLock;
+    }
+    return press;
+  }
+  if (keysym.sym >= SDLK_F1 && keysym.sym <= SDLK_F12) {
+    press.key = Key(int(Key::kF1) + (keysym.sym - SDLK_F1));
+    return press;
+  }
+  // Keys without a character have keycodes marked with the scancode bit; every other keycode
+  // is the key's own character (Unicode), which the text input event will refine.
+  if ((keysym.sym & SDLK_SCANCODE_MASK) == 0 && keysym.sym >= ' ') {
+    press.key = Key::kPrintable;
+    press.character = keysym.sym < 256 ? char(keysym.sym) : '?';
+  }
+  return press;
+}
+
+std::uint16_t ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+std::uint16_t ButtonBits(Uint32 state) {
+  std::uint16_t bits = 0;
+  if (state & SDL_BUTTON_LMASK) bits |= kLeftButton;
+  if (state & SDL_BUTTON_RMASK) bits |= kRightButton;
+  if (state & SDL_BUTTON_MMASK) bits |= kMiddleButton;
+  return bits;
+}
+
+// SDL falls back to a video driver that draws into memory when it finds no display; a program
+// would then wait for keys nobody can press. Those drivers serve only when asked for by name.
+std::string InvisibleDriverReason() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && name == asked) return "";
+  return "SDL found only its " + name + " video driver (is DISPLAY set?)";
+}
+
+// The SDL2 window: owns SDL from SDL_Init to SDL_Quit and everything SDL creates, all on the
+// window's thread.
+class SdlService final : public WindowService {
+ public:
+  OpenStatus Open(const std::string& caption, WindowedPlatform& platform) override {
+    platform_ = &platform;
+    return OpenWindow(caption);
+  }
+
+  void ServeUntilWoken() override {
+    for (;;) {
+      SDL_Event event;
+      const std::optional<int> timeout = WaitLimit();
+      // A 0 from either wait means no event (a timeout, or an error treated alike).
+      const int got = timeout ? SDL_WaitEventTimeout(&event, *timeout) : SDL_WaitEvent(&event);
+      if (got) {
+        if (event.type == SDL_USEREVENT && event.user.code == kWake) return;
+        Handle(event);
+      } else {
+        PushKeys(translator_.EndOfEvents());
+      }
+      if (presentDue_ && Clock::now() - lastPresent_ >= MinimumPresentGap()) {
+        Present();
+      }
+    }
+  }
+
+  void Close() override {
+    DestroyWindow();
+    SDL_Quit();
+  }
+
+  void Wake() override { PushUserEvent(kWake); }
+  void PictureChanged() override { PushUserEvent(kPictureChanged); }
+
+ private:
+  OpenStatus Fail(const std::string& what) {
+    std::string reason = what + ": " + SDL_GetError();
+    DestroyWindow();
+    SDL_Quit();
+    return {false, reason};
+  }
+
+  OpenStatus OpenWindow(const std::string& caption) {
+    // Without this SDL would turn Ctrl+C and SIGTERM into a close request.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL drops a click that arrives within moments of the window gaining focus; a program
+    // that polls the buttons would miss that press for good.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The picture is copied into the window's own surface, never through a renderer: where there
+    // is no GPU, a renderer means Mesa's software OpenGL, which costs a hundred megabytes and half
+    // a second of start-up for what a plain image copy does.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back before its last X calls,
+    // which is where the stray wake-up error of a closed window arrives.
+    IgnoreWakeUpsForGoneWindows();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
+    // After SDL_Init, so that whatever SDL sets up does not replace it.
+    EndProcessWhenDisplayLost(caption);
+    if (const std::string reason = InvisibleDriverReason(); !reason.empty()) {
+      SDL_SetError("%s", reason.c_str());
+      return Fail("no display to show the window on");
+    }
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return Fail("no display mode");
+    if (desktop.w < kSurfaceWidth || desktop.h < kSurfaceHeight) {
+      SDL_SetError("the desktop is %d x %d, smaller than the 800 x 600 window", desktop.w,
+                   desktop.h);
+      return Fail("the window does not fit");
+    }
+    // Fixed size and no high-DPI flag: one window pixel is one surface pixel.
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kSurfaceWidth, kSurfaceHeight, SDL_WINDOW_SHOWN);
+    if (!window_) return Fail("the window could not be created");
+    if (!SDL_GetWindowSurface(window_)) return Fail("the window has no surface to draw on");
+
+    SDL_DisplayMode shown{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int refresh =
+        SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &shown) == 0 ? shown.refresh_rate : 0;
+    frameInterval_ = std::chrono::microseconds(1'000'000 / (refresh > 0 ? refresh : 60));
+    lastPresent_ = Clock::now() - frameInterval_;
+    presentDue_ = true;
+    modifiers_ = SDL_GetModState();
+    buttons_ = 0;
+    translator_ = KeyTranslator{};
+    return {true, ""};
+  }
+
+  void DestroyWindow() {
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+
+  // Presents never come faster than the display refreshes.
+  Clock::duration MinimumPresentGap() const { return frameInterval_; }
+
+  // How long the next wait may last: forever, unless a key press waits for its text or a
+  // picture waits for the next refresh.
+  std::optional<int> WaitLimit() const {
+    std::optional<int> limit;
+    if (translator_.PressWaiting()) limit = kTextWaitMilliseconds;
+    if (presentDue_) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          lastPresent_ + MinimumPresentGap() - Clock::now());
+      const int ms = std::max(0, int(left.count()));
+      limit = limit ? std::min(*limit, ms) : ms;
+    }
+    return limit;
+  }
+
+  void Handle(const SDL_Event& event) {
+    if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) {
+      PushKeys(translator_.EndOfEvents());
+    }
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        modifiers_ = event.key.keysym.mod;
+        PushKeys(translator_.Press(ToKeyPress(event.key.keysym)));
+        break;
+      case SDL_KEYUP:
+        modifiers_ = event.key.keysym.mod;
+        break;
+      case SDL_TEXTINPUT:
+        PushKeys(translator_.Text(event.text.text));
+        break;
+      case SDL_MOUSEMOTION:
+        buttons_ = ButtonBits(event.motion.state);
+        SetPointer(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        buttons_ |= ButtonBit(event.button.button);
+        SetPointer(event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        buttons_ &= ~ButtonBit(event.button.button);
+        SetPointer(event.button.x, event.button.y);
+        break;
+      case SDL_WINDOWEVENT:
+        // The close box only asks; the program decides. SDL_QUIT, which follows it for the
+        // last window, is ignored so that one request gives one key.
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+          platform_->Keys().PushTwoCodeKey(keys::kCloseRequest);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentDue_ = true;
+        break;
+      case SDL_USEREVENT:
+        if (event.user.code == kPictureChanged) presentDue_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void SetPointer(int x, int y) {
+    std::uint16_t bits = buttons_;
+    if (modifiers_ & KMOD_SHIFT) bits |= kShiftHeld;
+    if (modifiers_ & KMOD_CTRL) bits |= kCtrlHeld;
+    platform_->Pointer().Set(x, y, bits);
+  }
+
+  void PushKeys(const std::vector<KeyCode>& codes) {
+    for (KeyCode code : codes) {
+      if (code.twoCodes) {
+        platform_->Keys().PushTwoCodeKey(code.code);
+      } else {
+        platform_->Keys().PushKey(code.code);
+      }
+    }
+  }
+
+  void Present() {
+    platform_->PictureTaken();
+    // SDL may hand out a new surface after the window changed; asking is cheap.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface && SDL_LockSurface(surface) == 0) {
+      const Uint32 format = surface->format->format;
+      if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        platform_->CopyShownArgb(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+      } else {
+        // A display of another depth: through a copy in our format, converted by SDL.
+        staging_.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
+        platform_->CopyShownArgb(staging_.data(), kSurfaceWidth);
+        SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, SDL_PIXELFORMAT_ARGB8888, staging_.data(),
+                          kSurfaceWidth * 4, format, surface->pixels, surface->pitch);
+      }
+      SDL_UnlockSurface(surface);
+      SDL_UpdateWindowSurface(window_);
+    }
+    presentDue_ = false;
+    lastPresent_ = Clock::now();
+  }
+
+  WindowedPlatform* platform_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  std::vector<std::uint32_t> staging_;
+  Clock::duration frameInterval_{};
+  Clock::time_point lastPresent_{};
+  bool presentDue_ = false;
+  Uint16 modifiers_ = 0;
+  std::uint16_t buttons_ = 0;
+  KeyTranslator translator_;
+};
+
+}  // namespace
+
+int RunInSdlWindow(const std::function<int(Platform&)>& program) {
+  SdlService service;
+  return RunProgramInWindow(service, program);
+}
+
+}  // namespace graphics

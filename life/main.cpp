@@ -1,4 +1,0 @@
-#include "graphics/sdl_window.h"
-#include "life/life_screen.h"
-
-int main() { return graphics::RunInSdlWindow(life::RunLifeGame); }

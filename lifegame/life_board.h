@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace lifegame {
+
+inline constexpr std::int32_t kBoardSize = 50;
+inline constexpr std::int32_t kCellCount = kBoardSize * kBoardSize;
+
+// The whole state of the game apart from the screen. A cell is (column, row), each 0 to 49, with
+// column 0 at the left and row 0 at the top. The flat arrays run column by column: the cell
+// (c, r) is at index c * 50 + r.
+struct LifeBoard {
+  std::array<std::array<std::int32_t, kBoardSize>, kBoardSize>
+      cells{};  // [column][row]: 1 live, 0 dead
+  std::array<std::array<std::int32_t, kBoardSize>, kBoardSize> nextCells{};  // written by the step
+  std::array<std::int32_t, kCellCount> shownState{};   // what the screen draws: +1 live, -1 dead
+  std::array<std::int32_t, kCellCount> toggleLocks{};  // 1: toggled during this pointer press
+  std::int32_t generation = 0;                         // steps taken since the reset
+};
+
+// Every cell dead and unlocked, generation 0.
+void ResetBoard(LifeBoard& board);
+
+// True when the screen should draw the cell as live.
+bool IsShownLive(const LifeBoard& board, std::int32_t column, std::int32_t row);
+
+// Flips an unlocked cell and locks it, returning true; a locked cell is left alone (false).
+bool TryToggleCell(LifeBoard& board, std::int32_t column, std::int32_t row);
+
+// Lets every cell be toggled again.
+void ReleaseToggleLocks(LifeBoard& board);
+
+// One generation of Conway's rule: birth on exactly 3 counted neighbours, survival on 2 or 3.
+// A cell on the left or right edge counts only the cells above and below it, one on the top or
+// bottom edge only those beside it, and a corner counts none. Locks are left as they are.
+void StepGeneration(LifeBoard& board);
+
+}  // namespace lifegame

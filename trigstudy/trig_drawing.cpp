@@ -1,0 +1,151 @@
+#include "trigstudy/trig_drawing.h"
+
+#include <cmath>
+#include <string>
+
+#include "graphics/core/pixel_round.h"
+#include "trigstudy/value_text.h"
+
+namespace trigstudy {
+
+namespace {
+
+using graphics::Platform;
+
+// Each position is rounded once, from the long double value of its whole expression.
+std::int16_t Pixel(long double value) {
+  return static_cast<std::int16_t>(graphics::PixelRound(value));
+}
+
+constexpr long double kLabelDistance = 1.35L;  // the angle's name stands 1.35 arc radii out
+
+// Texts are anchored at the centre of their bottom row. Each text's place is worked out as a point
+// near its top-left corner, rounded, and then moved by a whole number of pixels to that anchor; the
+// move comes after the rounding, since moving the real value would change a pixel at each half.
+// The moves below are those whole numbers: right of the rounded point, and down from it.
+constexpr int kValueTextsLeft = 35;      // the value texts are rounded 35 pixels further left
+constexpr int kRadiansTextDown = 13;     // "Rad=", above the axis
+constexpr int kDegreesTextDown = 15;     // "Gra=", below the axis
+constexpr int kCurveValueTextDown = 10;  // "Cos=" and "Sin=", above their markers
+constexpr int kRadiusLabelDown = 10;     // "1" on the radius
+constexpr int kSineLabelRight = 25;      // "Sin(O)" beside the sine projection
+constexpr int kCosineLabelRight = 30;    // "Cos(O)" beside the cosine projection
+constexpr int kCosineLabelDown = 12;
+constexpr int kAngleNameRight = 5;  // "O" in the middle of the angle
+constexpr int kAngleNameDown = 13;
+
+// The first line of each direction is the axis through the centre, in white; the rest dark grey.
+void DrawGrid(Platform& platform, const TrigScene& s, std::int16_t maxX, std::int16_t maxY) {
+  platform.SetPenColour(graphics::kWhite);
+  const GridLines columns = GridPositions(s.centreX, s.unit, maxX);
+  for (double g : columns.forward) {
+    platform.DrawLine(Pixel(g), 0, Pixel(g), maxY);
+    platform.SetPenColour(graphics::kDarkGrey);
+  }
+  for (double h : columns.backward) platform.DrawLine(Pixel(h), 0, Pixel(h), maxY);
+
+  platform.SetPenColour(graphics::kWhite);
+  const GridLines rows = GridPositions(s.centreY, s.unit, maxY);
+  for (double g : rows.forward) {
+    platform.DrawLine(0, Pixel(g), maxX, Pixel(g));
+    platform.SetPenColour(graphics::kDarkGrey);
+  }
+  for (double h : rows.backward) platform.DrawLine(0, Pixel(h), maxX, Pixel(h));
+}
+
+// A curve y = centreY - f(t) * unit over one turn, started at the exact -pi.
+template <typename Function>
+void DrawCurve(Platform& platform, const TrigScene& s, graphics::Colour colour, Function f) {
+  const long double R = s.unit, X0 = s.centreX, Y0 = s.centreY;
+  platform.MovePen(Pixel(X0 - kPi * R), Pixel(Y0 - f(-kPi) * R));
+  platform.SetPenColour(colour);
+  for (double t : CurveParameters()) platform.LineToPoint(Pixel(R * t + X0), Pixel(Y0 - f(t) * R));
+}
+
+void DrawAngleArc(Platform& platform, const TrigScene& s) {
+  const std::vector<double> parameters = ArcParameters(s.angle, s.angleSign);
+  // With no arc there is nothing to close, and a closing line would start from the last text.
+  if (parameters.empty()) return;
+  const ScenePoint first = ArcPoint(s, parameters.front());
+  platform.MovePen(Pixel(first.x), Pixel(first.y));
+  for (std::size_t k = 1; k < parameters.size(); ++k) {
+    const ScenePoint point = ArcPoint(s, parameters[k]);
+    platform.LineToPoint(Pixel(point.x), Pixel(point.y));
+  }
+  platform.LineToPoint(Pixel(static_cast<long double>(kArcRadius) + s.centreX), Pixel(s.centreY));
+}
+
+}  // namespace
+
+void DrawTrigFrame(Platform& platform, const TrigScene& s, std::int16_t maxX, std::int16_t maxY) {
+  // The scene's kept values, read as long double so that every expression below is extended.
+  const long double R = s.unit, X0 = s.centreX, Y0 = s.centreY, Px = s.pointX, Py = s.pointY;
+  const long double angle = s.angle;
+  const long double cosine = std::cos(angle);
+  const long double sine = std::sin(angle);
+  const std::int16_t angleX = Pixel(R * angle + X0);
+  const std::int16_t textX =
+      static_cast<std::int16_t>(Pixel(R * angle + X0 - kValueTextsLeft) + kValueTextsLeft);
+
+  DrawGrid(platform, s, maxX, maxY);
+
+  platform.SetPenColour(graphics::kLightGrey);
+  platform.DrawCircle(Pixel(X0), Pixel(Y0), Pixel(R));
+
+  platform.SetPenColour(graphics::kWhite);
+  platform.DrawLine(angleX, Pixel(Y0 - 8), angleX, Pixel(Y0 + 8));
+  platform.DrawTextAt(textX, Pixel(Y0 - 20) + kRadiansTextDown,
+                      "Rad=" + ValueText(angle, ValuePrecision::kDouble));
+  platform.DrawTextAt(textX, Pixel(Y0 + 10) + kDegreesTextDown,
+                      "Gra=" + ValueText(180 * angle / kPi, ValuePrecision::kExtended));
+
+  DrawCurve(platform, s, graphics::kPink, [](long double t) { return std::cos(t); });
+  DrawCurve(platform, s, graphics::kCyan, [](long double t) { return std::sin(t); });
+
+  platform.SetPenColour(graphics::kPink);
+  platform.DrawCircle(angleX, Pixel(Y0 - cosine * R), 3);
+  platform.DrawTextAt(textX, Pixel(Y0 - cosine * R - 16) + kCurveValueTextDown,
+                      "Cos=" + ValueText(cosine, ValuePrecision::kExtended));
+  platform.SetPenColour(graphics::kCyan);
+  platform.DrawCircle(angleX, Pixel(Y0 - sine * R), 3);
+  platform.DrawTextAt(textX, Pixel(Y0 - sine * R - 16) + kCurveValueTextDown,
+                      "Sin=" + ValueText(sine, ValuePrecision::kExtended));
+
+  const std::int16_t centreX = Pixel(X0);
+  const std::int16_t centreY = Pixel(Y0);
+  const std::int16_t pointX = Pixel(Px);
+  const std::int16_t pointY = Pixel(Py);
+  platform.SetPenStyle(graphics::kSolidLine, 0, 3);
+  platform.SetPenColour(graphics::kYellow);
+  platform.DrawLine(centreX, centreY, pointX, pointY);
+  platform.SetPenColour(graphics::kPink);
+  platform.DrawLine(centreX, centreY, pointX, centreY);
+  platform.SetPenColour(graphics::kCyan);
+  platform.DrawLine(pointX, centreY, pointX, pointY);
+  platform.SetPenColour(graphics::kWhite);
+  platform.DrawCircle(centreX, centreY, 3);
+  platform.DrawCircle(pointX, pointY, 3);
+  platform.DrawCircle(pointX, centreY, 3);
+  platform.SetPenStyle(graphics::kSolidLine, 0, 1);
+
+  const long double midX = (Px + X0) / 2;
+  const long double midY = (Py + Y0) / 2;
+  platform.SetPenColour(graphics::kYellow);
+  platform.DrawTextAt(Pixel(midX - 4), Pixel(midY - 5) + kRadiusLabelDown, "1");
+  // The projection labels stand on the side away from the centre and away from the point.
+  platform.SetPenColour(graphics::kCyan);
+  platform.DrawTextAt(Pixel(30 * s.pointSide + Px - 22) + kSineLabelRight, Pixel(midY - 6),
+                      "Sin(O)");
+  platform.SetPenColour(graphics::kPink);
+  platform.DrawTextAt(Pixel(midX - 22) + kCosineLabelRight,
+                      Pixel((Y0 - 6) + 12 * s.angleSign) + kCosineLabelDown, "Cos(O)");
+
+  platform.SetPenColour(graphics::kYellow);
+  DrawAngleArc(platform, s);
+  const long double half = angle / 2;
+  platform.DrawTextAt(
+      Pixel(std::cos(half) * kArcRadius * kLabelDistance + X0 - 4) + kAngleNameRight,
+      Pixel(Y0 - std::sin(half) * kArcRadius * kLabelDistance - 5) + kAngleNameDown, "O");
+}
+
+}  // namespace trigstudy

@@ -1,0 +1,37 @@
+#include "trigstudy/trigstudy_screen.h"
+
+#include <cstdint>
+
+#include "trigstudy/trig_drawing.h"
+#include "trigstudy/trig_scene.h"
+
+namespace trigstudy {
+
+int RunTrigStudy(graphics::Platform& platform) {
+  std::int16_t driver = graphics::kDriver256Colours;
+  std::int16_t mode = graphics::kMode800x600;
+  if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
+  platform.SetTextFont(3, 0, 2);
+  platform.SetTextAnchor(1, 1);
+
+  // Two pages: each frame is drawn on the hidden one and shown at the start of the next, so the
+  // window never shows a half-drawn picture.
+  std::int16_t page = 0;
+  do {
+    platform.SetDrawPage(page);
+    page = static_cast<std::int16_t>(1 - page);
+    platform.SetShownPage(page);
+    platform.ClearScreen();
+
+    const std::uint16_t pointerX = platform.PointerX();
+    platform.SetPenStyle(graphics::kSolidLine, 0, 1);
+    const std::int16_t maxX = platform.ScreenMaxX();
+    const std::int16_t maxY = platform.ScreenMaxY();
+    DrawTrigFrame(platform, MakeTrigScene(maxX, maxY, pointerX), maxX, maxY);
+  } while (!platform.KeyWaiting());  // any key ends it, and stays unread
+
+  platform.CloseGraphWindow();
+  return 0;
+}
+
+}  // namespace trigstudy

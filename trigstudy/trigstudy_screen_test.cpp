@@ -1,0 +1,210 @@
+#include "trigstudy/trigstudy_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "graphics/headless/call_recorder.h"
+#include "graphics/headless/headless_window.h"
+
+namespace trigstudy {
+namespace {
+
+using graphics::HeadlessWindow;
+using graphics::Rgb;
+
+constexpr Rgb kShownWhite{252, 252, 252};
+constexpr Rgb kShownDarkGrey{84, 84, 84};
+constexpr Rgb kShownLightGrey{168, 168, 168};
+constexpr Rgb kBlack{0, 0, 0};
+
+// Each run of LineToPoint calls becomes one entry with its length and its last point, so that a
+// curve of 64 segments reads as one line of the listing.
+std::vector<std::string> WithLineRunsCollapsed(const std::vector<std::string>& calls) {
+  std::vector<std::string> collapsed;
+  for (std::size_t k = 0; k < calls.size();) {
+    std::size_t end = k;
+    while (end < calls.size() && calls[end].starts_with("LineToPoint(")) ++end;
+    if (end == k) {
+      collapsed.push_back(calls[k++]);
+      continue;
+    }
+    collapsed.push_back(std::to_string(end - k) + " x " + calls[end - 1]);
+    k = end;
+  }
+  return collapsed;
+}
+
+TEST(TrigStudy, OneFrameWithThePointerAt300DrawsTheWholeListing) {
+  HeadlessWindow window;
+  window.MovePointer(300, 123);
+  window.AtShownPage(1, [](HeadlessWindow& w) { w.PressKey('x'); });
+  graphics::CallRecorder recorder(&window);
+  recorder.RecordQueries(false);
+  ASSERT_EQ(RunTrigStudy(recorder), 0);
+
+  const std::vector<std::string> expected = {
+      R"(OpenGraphWindow(3, 6, "STUDIU TRIGONOMETRIE"))",
+      "SetTextFont(3, 0, 2)",
+      "SetTextAnchor(1, 1)",
+      "SetDrawPage(0)",
+      "SetShownPage(1)",
+      "ClearScreen()",
+      "SetPenStyle(0, 0, 1)",
+      // vertical axis, then the grid to the right and to the left
+      "SetPenColour(white)",
+      "DrawLine(400, 0, 400, 599)",
+      "SetPenColour(dark grey)",
+      "DrawLine(527, 0, 527, 599)",
+      "SetPenColour(dark grey)",
+      "DrawLine(654, 0, 654, 599)",
+      "SetPenColour(dark grey)",
+      "DrawLine(781, 0, 781, 599)",
+      "SetPenColour(dark grey)",
+      "DrawLine(272, 0, 272, 599)",
+      "DrawLine(145, 0, 145, 599)",
+      "DrawLine(18, 0, 18, 599)",
+      // horizontal axis, then the grid below and above
+      "SetPenColour(white)",
+      "DrawLine(0, 300, 799, 300)",
+      "SetPenColour(dark grey)",
+      "DrawLine(0, 427, 799, 427)",
+      "SetPenColour(dark grey)",
+      "DrawLine(0, 554, 799, 554)",
+      "SetPenColour(dark grey)",
+      "DrawLine(0, 172, 799, 172)",
+      "DrawLine(0, 45, 799, 45)",
+      "SetPenColour(light grey)",
+      "DrawCircle(400, 300, 127)",
+      "SetPenColour(white)",
+      "DrawLine(300, 292, 300, 308)",
+      R"(DrawTextAt(300, 293, "Rad=-0.78"))",
+      R"(DrawTextAt(300, 325, "Gra=-44.83"))",
+      "MovePen(0, 427)",
+      "SetPenColour(pink)",
+      "64 x LineToPoint(801, 427)",
+      "MovePen(0, 300)",
+      "SetPenColour(cyan)",
+      "64 x LineToPoint(801, 302)",
+      "SetPenColour(pink)",
+      "DrawCircle(300, 209, 3)",
+      R"(DrawTextAt(300, 203, "Cos=0.71"))",
+      "SetPenColour(cyan)",
+      "DrawCircle(300, 389, 3)",
+      R"(DrawTextAt(300, 383, "Sin=-0.71"))",
+      "SetPenStyle(0, 0, 3)",
+      "SetPenColour(yellow)",
+      "DrawLine(400, 300, 490, 389)",
+      "SetPenColour(pink)",
+      "DrawLine(400, 300, 490, 300)",
+      "SetPenColour(cyan)",
+      "DrawLine(490, 300, 490, 389)",
+      "SetPenColour(white)",
+      "DrawCircle(400, 300, 3)",
+      "DrawCircle(490, 389, 3)",
+      "DrawCircle(490, 300, 3)",
+      "SetPenStyle(0, 0, 1)",
+      "SetPenColour(yellow)",
+      R"(DrawTextAt(441, 349, "1"))",
+      "SetPenColour(cyan)",
+      "DrawTextAt(523, 338, \"Sin(O)\")",
+      "SetPenColour(pink)",
+      "DrawTextAt(453, 294, \"Cos(O)\")",
+      "SetPenColour(yellow)",
+      "MovePen(417, 316)",
+      "8 x LineToPoint(424, 300)",
+      R"(DrawTextAt(430, 320, "O"))",
+      "CloseGraphWindow()",
+  };
+  const std::vector<std::string>& calls = recorder.Calls();
+  EXPECT_EQ(WithLineRunsCollapsed(calls), expected);
+  // The arc's last point before it closes on the axis.
+  const auto closing = std::find(calls.begin(), calls.end(), "LineToPoint(424, 300)");
+  ASSERT_NE(closing, calls.end());
+  EXPECT_EQ(*(closing - 1), "LineToPoint(423, 301)");
+}
+
+TEST(TrigStudy, AnyKeyCodeEndsItAtTheEndOfTheFrameAndStaysUnread) {
+  const struct {
+    const char* name;
+    HeadlessWindow::Step press;
+  } cases[] = {
+      {"a character", [](HeadlessWindow& w) { w.PressKey('q'); }},
+      {"a two-code key", [](HeadlessWindow& w) { w.PressTwoCodeKey(72); }},
+      {"a close request", [](HeadlessWindow& w) { w.RequestClose(); }},
+  };
+  for (const auto& c : cases) {
+    HeadlessWindow window;
+    window.LimitFrames(20);
+    window.AtShownPage(3, c.press);
+    EXPECT_EQ(RunTrigStudy(window), 0) << c.name;
+    EXPECT_EQ(window.ShownPageCalls(), 3) << c.name;
+    EXPECT_TRUE(window.WasClosed()) << c.name;
+    EXPECT_EQ(window.Caption(), "STUDIU TRIGONOMETRIE");
+    EXPECT_TRUE(window.KeyWaiting()) << c.name;
+  }
+}
+
+TEST(TrigStudy, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
+  HeadlessWindow window;
+  window.FailToOpen("no display");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunTrigStudy(window), 1);
+  const std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
+  EXPECT_NE(error.find("no display"), std::string::npos);
+  EXPECT_FALSE(window.WasClosed());
+}
+
+// The picture of the second frame, the first complete one on the shown page.
+std::vector<Rgb> PictureWithPointer(int x, int y, std::uint16_t buttons) {
+  HeadlessWindow window;
+  window.MovePointer(x, y);
+  window.SetButtons(buttons);
+  std::vector<Rgb> picture;
+  window.AtShownPage(2, [&picture](HeadlessWindow& w) {
+    picture = w.ShownPicture();
+    w.PressKey(27);
+  });
+  EXPECT_EQ(RunTrigStudy(window), 0);
+  return picture;
+}
+
+TEST(TrigStudy, AxesGridTickAndCircleLieOnTheirPixels) {
+  const std::vector<Rgb> picture = PictureWithPointer(300, 200, 0);
+  ASSERT_EQ(picture.size(), 800u * 600u);
+  auto at = [&picture](int x, int y) { return picture[static_cast<std::size_t>(y) * 800 + x]; };
+  const struct {
+    int x, y;
+    Rgb colour;
+    const char* what;
+  } cases[] = {
+      {400, 10, kShownWhite, "vertical axis"},
+      {100, 300, kShownWhite, "horizontal axis"},
+      {654, 300, kShownWhite, "horizontal axis over a grid column"},
+      {400, 554, kShownDarkGrey, "grid row over the vertical axis"},
+      {700, 427, kShownDarkGrey, "grid row"},
+      {18, 100, kShownDarkGrey, "leftmost grid column"},
+      {300, 296, kShownWhite, "tick above the axis"},
+      {300, 305, kShownWhite, "tick below the axis"},
+      {301, 296, kBlack, "beside the tick"},
+      {400, 173, kShownLightGrey, "circle top over the axis"},
+      {400, 427, kShownLightGrey, "circle bottom over the axis and a grid row"},
+      {273, 300, kShownLightGrey, "circle's left end"},
+      {527, 300, kShownLightGrey, "circle's right end over a grid column"},
+      {527, 100, kShownDarkGrey, "grid column clear of the circle"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
+}
+
+TEST(TrigStudy, ButtonsAndVerticalMovementChangeNothing) {
+  const std::vector<Rgb> still = PictureWithPointer(300, 200, 0);
+  EXPECT_EQ(PictureWithPointer(300, 10, 0), still);
+  EXPECT_EQ(PictureWithPointer(300, 590, 1 | 2 | 8), still);
+  EXPECT_NE(PictureWithPointer(301, 200, 0), still);
+}
+
+}  // namespace
+}  // namespace trigstudy
