@@ -103,6 +103,12 @@ ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* co
       return Refuse(commandLine, err, "option '--" + option->name + "': " + why);
     }
   }
+  if (commandLine.finish) {
+    if (std::string why = commandLine.finish(); !why.empty()) {
+      err << commandLine.program.name << ": " << why << "\n";
+      return {false, 2};
+    }
+  }
   return {true, 0};
 }
 
@@ -111,6 +117,10 @@ int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
   const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
   const ParseOutcome outcome = ParseCommandLine(commandLine, arguments, std::cout, std::cerr);
   if (!outcome.run) return outcome.status;
+  if (commandLine.wantsPictures && commandLine.wantsPictures()) {
+    graphics::HeadlessWindow window;
+    return commandLine.writePictures(window);
+  }
   return graphics::RunInSdlWindow(program);
 }
 

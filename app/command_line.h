@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/headless/headless_window.h"
 #include "graphics/platform/platform.h"
 
 // The command line that the three programs share: the same usage, help, version and error
@@ -36,6 +37,15 @@ struct CommandLine {
   std::string argumentsName;
   // Takes one such argument; returns why it is wrong, or "".
   std::function<std::string(std::string_view argument)> takeArgument;
+  // Runs once every argument is taken, before any window opens: loads and checks what the
+  // arguments name together (a formula, a pattern file and where it goes). Returns why the
+  // program cannot start, one line written without the usage hint, or "".
+  std::function<std::string()> finish{};
+  // Asked after finish: true when the arguments ask for pictures instead of a window (--png).
+  std::function<bool()> wantsPictures{};
+  // Then runs instead of the window, with a headless window that needs no display; its result
+  // is the exit status.
+  std::function<int(graphics::HeadlessWindow&)> writePictures{};
 };
 
 // What reading the arguments decided: run the program, or end at once with the status.
@@ -47,11 +57,13 @@ struct ParseOutcome {
 // Reads the arguments after the program's name. --help writes the usage, the options and the
 // controls to `out` and --version the version, each ending with status 0; a wrong option, a
 // missing or wrong value or an argument the program does not take writes one line naming it and
-// the usage hint to `err` and ends with status 2. No arguments at all: run.
+// the usage hint to `err` and ends with status 2, and so does a reason from finish, on one line
+// without the hint. No arguments at all: run.
 ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* const> arguments,
                               std::ostream& out, std::ostream& err);
 
-// A program's whole main: reads the command line, then runs the program in the SDL2 window.
+// A program's whole main: reads the command line, then runs the program in the SDL2 window, or
+// writes its pictures without one when the arguments ask for them.
 int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
                 const std::function<int(graphics::Platform&)>& program);
 

@@ -15,6 +15,7 @@ struct Parsed {
   std::string scale;
   std::vector<std::string> arguments;
   bool flag = false;
+  int finished = 0;
 };
 
 // A program with one option with a value, one flag and file arguments.
@@ -38,6 +39,13 @@ Parsed Parse(std::vector<std::string> words) {
       .takeArgument = [&](std::string_view argument) -> std::string {
         run.arguments.emplace_back(argument);
         return "";
+      },
+      .finish = [&]() -> std::string {
+        ++run.finished;
+        for (const std::string& argument : run.arguments) {
+          if (argument == "bad.rle") return "bad.rle: line 2: unexpected 'A'";
+        }
+        return "";
       }};
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
@@ -58,6 +66,7 @@ TEST(ParseCommandLine, RunsWithoutArgumentsAndTakesOptionsAndArguments) {
   EXPECT_EQ(Parse({"--scale=3"}).scale, "3");
   EXPECT_EQ(Parse({"-"}).arguments, std::vector<std::string>{"-"}) << "a lone dash is an argument";
   EXPECT_TRUE(run.out.empty() && run.err.empty());
+  EXPECT_EQ(run.finished, 1);
 }
 
 TEST(ParseCommandLine, HelpAndVersionWriteToStandardOutputAndEndWithZero) {
@@ -94,6 +103,16 @@ TEST(ParseCommandLine, AWrongOptionOrValueIsOneLineAndTheHintWithStatusTwo) {
     EXPECT_EQ(run.err, c.line + "\nTry 'demo --help' for more information.\n");
     EXPECT_TRUE(run.out.empty());
   }
+}
+
+TEST(ParseCommandLine, WhatTheArgumentsNameIsCheckedOnceAllAreTakenAndFailsInOneLine) {
+  const Parsed bad = Parse({"bad.rle", "--scale", "2"});
+  EXPECT_FALSE(bad.outcome.run);
+  EXPECT_EQ(bad.outcome.status, 2);
+  EXPECT_EQ(bad.err, "demo: bad.rle: line 2: unexpected 'A'\n");
+  EXPECT_EQ(bad.scale, "2") << "every option is taken first";
+  EXPECT_EQ(Parse({"bad.rle", "--help"}).finished, 0);
+  EXPECT_EQ(Parse({"bad.rle", "--bogus"}).finished, 0);
 }
 
 }  // namespace

@@ -4,13 +4,23 @@
 
 namespace funcplot {
 
-int RunFuncPlot(graphics::Platform& platform) {
+int RunFuncPlot(graphics::Platform& platform) { return RunSlides(platform, FixedSlideDrawings()); }
+
+std::vector<SlideDrawing> FixedSlideDrawings() {
+  std::vector<SlideDrawing> drawings;
+  for (const Slide& slide : Slides()) {
+    drawings.push_back([&slide](graphics::Platform& platform) { PlotSlide(platform, slide); });
+  }
+  return drawings;
+}
+
+int RunSlides(graphics::Platform& platform, const std::vector<SlideDrawing>& slides) {
   std::int16_t driver = graphics::kDriver256Colours;
   std::int16_t mode = graphics::kMode800x600;
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
 
-  for (const Slide& slide : Slides()) {
-    PlotSlide(platform, slide);
+  for (const SlideDrawing& draw : slides) {
+    draw(platform);
     platform.NextKey();
     // The drawing area is still the slide's rectangle, and the slide drew nothing outside it.
     platform.ClearDrawArea();

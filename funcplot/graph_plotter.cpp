@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "funcplot/curve_jumps.h"
 #include "funcplot/safe_segment.h"
 #include "graphics/core/pixel_round.h"
 
@@ -161,16 +162,29 @@ void DrawGrid(graphics::Platform& platform, const PlotFrame& frame) {
 }
 
 void DrawCurve(graphics::Platform& platform, const RealFunction& func, const PlotFrame& frame,
-               std::int32_t segments) {
+               std::int32_t segments, CurveBreaks breaks) {
   CurvePen pen(platform);
+  const RowScale rows{frame.yMin, frame.yMax, frame.height};
+  // The last sample with a finite value, when the curve has one since its last break.
+  bool hasPrevious = false;
+  double previousX = 0;
+  double previousY = 0;
   for (long long i = 0; i == 0 || i <= segments; ++i) {
     const double x = SamplePoint(frame.xMin, frame.xMax, static_cast<std::int32_t>(i), segments);
     const double y = func(x);
     if (!std::isfinite(y)) {
       pen.Break();
+      hasPrevious = false;
       continue;
     }
+    if (breaks == CurveBreaks::kAlsoAtJumps && hasPrevious &&
+        JumpsBetween(func, previousX, previousY, x, y, rows)) {
+      pen.Break();
+    }
     pen.Visit(MapToWidePixel(frame, x, y));
+    hasPrevious = true;
+    previousX = x;
+    previousY = y;
   }
 }
 
@@ -206,6 +220,15 @@ void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int3
                double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
                std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
                std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour) {
+  PlotGraph(platform, func, autoScale, xMin, xMax, yMin, yMax, areaX1, areaY1, areaX2, areaY2,
+            segments, showGrid, showAxes, curveColour, CurveBreaks::kAtNonFiniteSamples);
+}
+
+void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
+               double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
+               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
+               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour,
+               CurveBreaks breaks) {
   platform.SetDrawArea(Low16(areaX1), Low16(areaY1), Low16(areaX2), Low16(areaY2), true);
   platform.ClearDrawArea();
   platform.SetPenColour(graphics::PaletteColour{kAxesColour});
@@ -221,7 +244,7 @@ void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int3
 
   platform.SetPenStyle(graphics::kSolidLine, 0, 1);
   platform.SetPenColour(graphics::PaletteColour{static_cast<std::uint8_t>(curveColour)});
-  DrawCurve(platform, func, frame, segments);
+  DrawCurve(platform, func, frame, segments, breaks);
 }
 
 }  // namespace funcplot

@@ -53,4 +53,15 @@ void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int3
                std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
                std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour);
 
+// Where the curve breaks: at samples without a finite value only (the six slides), or also
+// between two samples where JumpsBetween finds a pole or a step (a user's formula).
+enum class CurveBreaks { kAtNonFiniteSamples, kAlsoAtJumps };
+
+// The same graph with the curve broken as `breaks` says.
+void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
+               double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
+               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
+               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour,
+               CurveBreaks breaks);
+
 }  // namespace funcplot

@@ -19,6 +19,12 @@ constexpr std::int32_t kRightButtonOnly = 2;
 }  // namespace
 
 int RunLifeGame(graphics::Platform& platform) {
+  LifeBoard board;
+  ResetBoard(board);
+  return RunLifeGameFrom(platform, board);
+}
+
+int RunLifeGameFrom(graphics::Platform& platform, LifeBoard& board) {
   std::int16_t driver = graphics::kDriver256Colours;
   std::int16_t mode = graphics::kMode800x600;
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
@@ -27,8 +33,6 @@ int RunLifeGame(graphics::Platform& platform) {
   platform.SetTextFont(3, 0, 2);
   platform.SetTextAnchor(0, 0);
   std::int32_t previousButtons = 0;
-  LifeBoard board;
-  ResetBoard(board);
 
   while (true) {
     const std::int32_t x = platform.PointerX();

@@ -1,6 +1,7 @@
 #include "trigstudy/trig_scene.h"
 
 #include <cmath>
+#include <limits>
 
 namespace trigstudy {
 
@@ -23,6 +24,21 @@ TrigScene MakeTrigScene(std::int16_t maxX, std::int16_t maxY, std::uint16_t poin
   scene.pointSide = SignOf(static_cast<long double>(scene.pointX) - scene.centreX);
   scene.angleSign = SignOf(scene.angle);
   return scene;
+}
+
+std::uint16_t PointerXNearestAngle(std::int16_t maxX, double radians) {
+  std::uint16_t nearest = 0;
+  long double nearestDistance = std::numeric_limits<long double>::infinity();
+  for (std::int32_t x = 0; x <= maxX; ++x) {
+    const auto pointerX = static_cast<std::uint16_t>(x);
+    const long double distance =
+        std::fabs(static_cast<long double>(MakeTrigScene(maxX, 0, pointerX).angle) - radians);
+    if (distance < nearestDistance) {
+      nearest = pointerX;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }
 
 GridLines GridPositions(double start, double step, double limit) {

@@ -28,6 +28,10 @@ struct TrigScene {
 // The scene of one frame. maxX must be at least 1; a pointerX beyond maxX is not clamped.
 TrigScene MakeTrigScene(std::int16_t maxX, std::int16_t maxY, std::uint16_t pointerX);
 
+// The pointer's x, from 0 to maxX, whose scene angle lies nearest the angle in radians; the
+// leftmost of two equally near.
+std::uint16_t PointerXNearestAngle(std::int16_t maxX, double radians);
+
 struct GridLines {
   std::vector<double> forward;   // start, start + step, ... while below limit
   std::vector<double> backward;  // start - step, start - 2 step, ... while not negative
