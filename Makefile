@@ -1,4 +1,5 @@
-# The two commands of the README: `make run [APP=lifegame|trigstudy|funcplot]` and `make test`.
+# The two commands of the README: `make run [APP=lifegame|trigstudy|funcplot] [ARGS=...]` and
+# `make test`.
 APP ?= lifegame
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -23,7 +24,7 @@ run: deps-run
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target $(APP)
-	@$(BUILD)/bin/$(APP)
+	@$(BUILD)/bin/$(APP) $(ARGS)
 
 test: build
 	@tools/with-xvfb.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -2,6 +2,7 @@
 
 #include <muParser.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -51,7 +52,9 @@ bool FollowedByBracket(std::string_view text, std::size_t index) {
 FormulaError Explain(const mu::Parser& parser, const mu::ParserError& error, std::string_view text,
                      bool hasX) {
   const std::string& token = error.GetToken();
-  const std::int32_t column = error.GetPos() < 0 ? 0 : error.GetPos() + 1;
+  // Past the end, muparser's position varies with the fault; all of them mean "at the end".
+  const std::int32_t column =
+      error.GetPos() < 0 ? 0 : std::min<std::int32_t>(error.GetPos() + 1, ColumnOf(text.size()));
   switch (error.GetCode()) {
     case mu::ecUNASSIGNABLE_TOKEN: {
       if (!token.empty() && ((token[0] >= '0' && token[0] <= '9') || token[0] == '.')) {

@@ -30,6 +30,12 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+bool LooksLikeRleHeader(std::string_view line) {
+  if (line.empty() || (line.front() != 'x' && line.front() != 'X')) return false;
+  const std::string_view rest = TrimBlanks(line.substr(1));
+  return !rest.empty() && rest.front() == '=';
+}
+
 std::string ShowByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte >= 0x21 && byte <= 0x7e) return std::string("'") + c + "'";

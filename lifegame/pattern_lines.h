@@ -20,6 +20,9 @@ std::vector<PatternLine> SplitLines(std::string_view text);
 bool IsBlank(char c);
 std::string_view TrimBlanks(std::string_view text);
 
+// "x" then optional blanks and "=", at the start of the line: an RLE header.
+bool LooksLikeRleHeader(std::string_view line);
+
 // A byte as an error message shows it: printable ASCII in quotes, anything else in hex.
 std::string ShowByte(char c);
 

@@ -10,13 +10,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// "x" then optional blanks and "=": the RLE header.
-bool IsRleHeader(std::string_view line) {
-  if (line.empty() || (line.front() != 'x' && line.front() != 'X')) return false;
-  line.remove_prefix(1);
-  return !TrimBlanks(line).empty() && TrimBlanks(line).front() == '=';
-}
-
 }  // namespace
 
 PatternRead ReadPattern(std::string_view text, std::int32_t maxSide) {
@@ -27,7 +20,7 @@ PatternRead ReadPattern(std::string_view text, std::int32_t maxSide) {
     if (StartsWith(first, "#Life")) {
       return PatternError{line.number, "a Life 1.05 or 1.06 file; only .rle and .cells are read"};
     }
-    if (first.front() == '#' || IsRleHeader(first)) return ReadRle(text, maxSide);
+    if (first.front() == '#' || LooksLikeRleHeader(first)) return ReadRle(text, maxSide);
     if (first.front() == '!' || first.front() == '.' || first.front() == 'O') {
       return ReadPlaintext(text, maxSide);
     }

@@ -77,6 +77,8 @@ TEST(ReadPattern, NamesTheLineAndTheReasonOfEachFault) {
       {"field without =",
        "x = 3, y\n3o!",
        {1, "the header field 'y' has no '=' (expected \"x = m, y = n\")"}},
+      {"prose after a title", "# Title\n\nSome prose.\n",
+       {3, "expected the header \"x = m, y = n\" after the '#' lines"}},
       {"wrong rule",
        "#C HighLife\nx = 3, y = 1, rule = B36/S23\n3o!",
        {2, "the rule 'B36/S23' is not B3/S23, Conway's rule, the only one this board plays"}},

@@ -166,6 +166,10 @@ PatternRead ReadRle(std::string_view text, std::int32_t maxSide) {
       }
       continue;
     }
+    if (!LooksLikeRleHeader(line)) {
+      return PatternError{lines[i].number,
+                          "expected the header \"x = m, y = n\" after the '#' lines"};
+    }
     const auto header = ParseHeader({lines[i].number, line}, maxSide);
     if (const auto* error = std::get_if<PatternError>(&header)) return *error;
     return ReadRuns(lines, i + 1, std::get<RleHeader>(header));

@@ -5,8 +5,10 @@
 #   test  everything else too: tests, real-window drivers, benchmarks, fuzzers (the default)
 set -euo pipefail
 
-# The programs need SDL2 (with X11 for a lost display), FreeType and libpng.
-packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev)
+# The programs need SDL2 (with X11 for a lost display), FreeType and libpng; funcplot reads the
+# user's formulas with muparser.
+packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev
+          libmuparser-dev)
 # Xvfb and xdotool run the real-window tests; cairo and pixman are the benchmark's peers only;
 # clang brings libFuzzer, valgrind checks the headless runs for memory errors.
 if [[ ${1:-test} != run ]]; then

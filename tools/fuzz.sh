@@ -10,7 +10,8 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
-fuzzers=(platform_fuzzer plotter_fuzzer life_loop_fuzzer trig_loop_fuzzer key_input_fuzzer)
+fuzzers=(platform_fuzzer plotter_fuzzer life_loop_fuzzer trig_loop_fuzzer key_input_fuzzer
+         pattern_reader_fuzzer formula_fuzzer)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTG_FUZZ=ON >/dev/null
@@ -40,8 +41,11 @@ status=0
 for name in "${fuzzers[@]}"; do
   run=$build/fuzz-runs/$name
   rm -rf "$run" && mkdir -p "$run/corpus"
+  # A text format's words, so that the fuzzer need not find them letter by letter.
+  dict=()
+  [ -f "$root/fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
   if "$build/bin/$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout="$(timeout_of "$name")" \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$run/" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$run/" "${dict[@]}" \
     "$run/corpus" "$root/fuzz/corpus/$name" >"$run/log" 2>&1; then
     result=ok
   else
