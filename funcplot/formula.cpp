@@ -20,8 +20,6 @@ bool IsFormulaCharacter(char c) {
   return letter || digit || std::string_view("_.+-*/^(), \t").find(c) != std::string_view::npos;
 }
 
-std::string Quoted(std::string_view text) { return QuoteText(text); }
-
 std::int32_t ColumnOf(std::size_t index) { return static_cast<std::int32_t>(index + 1); }
 
 // Faults muparser would miss or report obscurely: characters outside the syntax, and commas
@@ -31,7 +29,7 @@ std::optional<FormulaError> CheckCharacters(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (!IsFormulaCharacter(c)) {
-      return FormulaError{ColumnOf(i), "the character " + Quoted(std::string_view(&c, 1)) +
+      return FormulaError{ColumnOf(i), "the character " + QuoteText(std::string_view(&c, 1)) +
                                            " has no place in a formula"};
     }
     if (c == '(') ++depth;
@@ -58,38 +56,40 @@ FormulaError Explain(const mu::Parser& parser, const mu::ParserError& error, std
   switch (error.GetCode()) {
     case mu::ecUNASSIGNABLE_TOKEN: {
       if (!token.empty() && ((token[0] >= '0' && token[0] <= '9') || token[0] == '.')) {
-        return {column, Quoted(token) + " is not a number"};
+        return {column, QuoteText(token) + " is not a number"};
       }
       if (parser.GetFunDef().count(token) != 0) {
-        return {column, "the function " + Quoted(token) +
+        return {column, "the function " + QuoteText(token) +
                             " needs its argument in brackets, as in " + token + "(x)"};
       }
-      if (FollowedByBracket(text, static_cast<std::size_t>(column - 1) + token.size())) {
-        return {column, "unknown function " + Quoted(token)};
+      if (column > 0 &&
+          FollowedByBracket(text, static_cast<std::size_t>(column - 1) + token.size())) {
+        return {column, "unknown function " + QuoteText(token)};
       }
-      return {column, "unknown name " + Quoted(token) + (hasX ? " (the variable is x)" : "")};
+      return {column, "unknown name " + QuoteText(token) + (hasX ? " (the variable is x)" : "")};
     }
     case mu::ecUNEXPECTED_EOF:
       return {column, "the formula ends too early"};
     case mu::ecMISSING_PARENS:
       return {column, "missing ')'"};
     case mu::ecUNEXPECTED_PARENS:
-      return {column, "unexpected " + Quoted(token)};
+      return {column, "unexpected " + QuoteText(token)};
     case mu::ecUNEXPECTED_OPERATOR:
-      return {column, "unexpected operator " + Quoted(token)};
+      return {column, "unexpected operator " + QuoteText(token)};
     case mu::ecUNEXPECTED_VAL:
     case mu::ecUNEXPECTED_VAR:
-      return {column, "unexpected " + Quoted(token) + " (a missing operator? write 2*x, not 2x)"};
+      return {column,
+              "unexpected " + QuoteText(token) + " (a missing operator? write 2*x, not 2x)"};
     case mu::ecUNEXPECTED_FUN:
-      return {column, "unexpected function " + Quoted(token) + " (a missing operator?)"};
+      return {column, "unexpected function " + QuoteText(token) + " (a missing operator?)"};
     case mu::ecUNEXPECTED_ARG_SEP:
       return {column, "unexpected comma"};
     case mu::ecUNEXPECTED_ARG:
       return {column, "a comma outside a function's brackets"};
     case mu::ecTOO_MANY_PARAMS:
-      return {column, "too many arguments for " + Quoted(token)};
+      return {column, "too many arguments for " + QuoteText(token)};
     case mu::ecTOO_FEW_PARAMS:
-      return {column, "too few arguments for " + Quoted(token)};
+      return {column, "too few arguments for " + QuoteText(token)};
     case mu::ecEMPTY_EXPRESSION:
       return {0, "the formula is empty"};
     default:
@@ -167,7 +167,7 @@ std::string DescribeFormulaError(std::string_view text, const FormulaError& erro
   } else {
     place = "fails at column " + std::to_string(error.column);
   }
-  return Quoted(text) + " " + place + ": " + error.reason;
+  return QuoteText(text) + " " + place + ": " + error.reason;
 }
 
 }  // namespace funcplot

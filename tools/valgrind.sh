@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the programs' headless end-to-end tests (each program driven by a script in the headless
-# window, through the same drawing, text and input code as the real window) under valgrind
+# window, through the same drawing, text and input code as the real window; pattern files, formulas
+# and pictures from the command line) under valgrind
 # memcheck: any memory error or definitely lost block fails the run.
 # Usage: tools/valgrind.sh [build dir]
 set -uo pipefail
@@ -9,9 +10,9 @@ cd "$(dirname "$0")/.."
 
 # executable and the gtest filter of its tests that run a whole program
 runs=(
-  "lifegame_tests LifeScreen.*"
-  "trigstudy_tests TrigStudy.*"
-  "funcplot_tests FuncPlot.*"
+  "lifegame_tests LifeScreen.*:LifeGameCommandLine.*"
+  "trigstudy_tests TrigStudy.*:TrigStudyPicture.*"
+  "funcplot_tests FuncPlot.*:FormulaSlide.*:FuncPlotPictures.*"
 )
 
 logs=$(mktemp -d)

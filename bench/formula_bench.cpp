@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <variant>
+
+#include "funcplot/formula.h"
+#include "funcplot/formula_slide.h"
+#include "funcplot/graph_plotter.h"
+#include "graphics/headless/headless_window.h"
+
+namespace {
+
+funcplot::FormulaSlide SlideOf(const std::string& text) {
+  return {text, std::get<funcplot::Formula>(funcplot::Formula::Parse(text)),
+          funcplot::kDefaultXRange, std::nullopt, funcplot::FormulaColour(0)};
+}
+
+// One formula's slide as funcplot draws it, autoscaled; the count is the formula's evaluations
+// per slide: 401 samples twice (range, then curve) and what the jump test adds.
+void FormulaSlide(benchmark::State& state, const std::string& text) {
+  graphics::HeadlessWindow window;
+  std::int16_t driver = graphics::kDriver256Colours;
+  std::int16_t mode = graphics::kMode800x600;
+  window.OpenGraphWindow(driver, mode, "BENCH");
+  funcplot::FormulaSlide slide = SlideOf(text);
+  long evaluations = 0;
+  const funcplot::Formula formula = slide.formula;
+  const auto counted = [&](double x) {
+    ++evaluations;
+    return formula(x);
+  };
+  const funcplot::PlotRange y = funcplot::AutoscaledRange(formula, slide.x);
+  funcplot::PlotGraph(window, counted, 0, slide.x.from, slide.x.to, y.from, y.to, 0, 0, 799, 599,
+                      funcplot::kFormulaSegments, 1, 1, 14, funcplot::CurveBreaks::kAlsoAtJumps);
+  state.counters["evaluations"] = static_cast<double>(evaluations + funcplot::kFormulaSegments + 1);
+  for (auto _ : state) funcplot::PlotFormulaSlide(window, slide);
+}
+BENCHMARK_CAPTURE(FormulaSlide, sinc, std::string("sin(x)/x"));
+BENCHMARK_CAPTURE(FormulaSlide, tan, std::string("tan(x)"));
+BENCHMARK_CAPTURE(FormulaSlide, fast_sine, std::string("sin(40*x)"));
+BENCHMARK_CAPTURE(FormulaSlide, steps, std::string("rint(x)"));
+
+// One evaluation of a parsed formula, against the same function compiled in.
+void FormulaEvaluation(benchmark::State& state) {
+  const funcplot::Formula formula = SlideOf("sin(x)/x").formula;
+  double x = 0.5;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(formula(x));
+    x += 1e-9;
+  }
+}
+BENCHMARK(FormulaEvaluation);
+
+}  // namespace
