@@ -65,9 +65,11 @@ Window FindMappedWindow(Display* display, const std::string& caption) {
   return found;
 }
 
-std::optional<std::vector<Rgb>> ReadWindowRows(Display* display, Window window, int y, int count) {
-  constexpr int kWidth = 800;
-  XImage* image = XGetImage(display, window, 0, y, kWidth, unsigned(count), AllPlanes, ZPixmap);
+std::optional<std::vector<Rgb>> ReadWindowRows(Display* display, Window window, int y, int count,
+                                               int width) {
+  const int kWidth = width;
+  XImage* image =
+      XGetImage(display, window, 0, y, unsigned(kWidth), unsigned(count), AllPlanes, ZPixmap);
   if (!image) return std::nullopt;
   const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
             blueShift = Shift(image->blue_mask);
