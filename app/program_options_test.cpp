@@ -19,7 +19,7 @@ struct Ran {
 
 // Runs the program with no display at all, so that a program that tried to open its window
 // would end with status 1 instead of 0 or 2.
-Ran Run(const std::string& program, const std::string& arguments) {
+Ran RunProgram(const std::string& program, const std::string& arguments) {
   const std::string errors = ::testing::TempDir() + "program_options_stderr";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + program +
                               " " + arguments + " 2>" + errors;
@@ -48,7 +48,7 @@ constexpr Program kPrograms[] = {
 
 TEST(ProgramOptions, HelpAndVersionGoToStandardOutputWithStatusZero) {
   for (const Program& program : kPrograms) {
-    const Ran help = Run(program.path, "--help");
+    const Ran help = RunProgram(program.path, "--help");
     EXPECT_EQ(help.status, 0) << program.name;
     EXPECT_EQ(help.out.rfind(std::string("usage: ") + program.name + " [OPTION]...", 0), 0u)
         << help.out;
@@ -57,7 +57,7 @@ TEST(ProgramOptions, HelpAndVersionGoToStandardOutputWithStatusZero) {
     }
     EXPECT_EQ(help.err, "");
 
-    const Ran version = Run(program.path, "--version");
+    const Ran version = RunProgram(program.path, "--version");
     EXPECT_EQ(version.status, 0) << program.name;
     EXPECT_EQ(version.out, std::string(program.name) + " " + TG_VERSION + "\n");
     EXPECT_EQ(version.err, "");
@@ -79,7 +79,7 @@ TEST(ProgramOptions, AWrongOptionOrValueIsOneLineAndTheHintWithStatusTwo) {
   };
   for (const Program& program : kPrograms) {
     for (const auto& c : cases) {
-      const Ran ran = Run(program.path, c.arguments);
+      const Ran ran = RunProgram(program.path, c.arguments);
       EXPECT_EQ(ran.status, 2) << program.name << " " << c.arguments;
       EXPECT_EQ(ran.err, std::string(program.name) + ": " + c.line + "\nTry '" + program.name +
                              " --help' for more information.\n")
@@ -93,7 +93,7 @@ TEST(ProgramOptions, AWrongOptionOrValueIsOneLineAndTheHintWithStatusTwo) {
 TEST(ProgramOptions, GoodOptionsGoOnToOpenTheWindow) {
   for (const Program& program : kPrograms) {
     for (const char* arguments : {"", "--scale 2", "--fullscreen --scale=1"}) {
-      const Ran ran = Run(program.path, arguments);
+      const Ran ran = RunProgram(program.path, arguments);
       EXPECT_EQ(ran.status, 1) << program.name << " " << arguments;
       EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
     }

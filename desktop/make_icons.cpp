@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -72,6 +73,31 @@ void WriteWindowIcons(const std::filesystem::path& path) {
   if (!out) throw std::runtime_error("could not write " + path.string());
 }
 
+// Each program's icons side by side on a grey ground, one program a row.
+void WriteSheet(const std::filesystem::path& path) {
+  constexpr int kSheetSizes[] = {16, 24, 32, 48, 64};
+  constexpr int kGap = 12;
+  int width = kGap;
+  for (int size : kSheetSizes) width += size + kGap;
+  const int height = kGap + int(std::size(desktop::kIconPrograms)) * (64 + kGap);
+  std::vector<graphics::Rgb> sheet(std::size_t(width) * height, graphics::Rgb{96, 96, 112});
+  int top = kGap;
+  for (std::string_view program : desktop::kIconPrograms) {
+    int left = kGap;
+    for (int size : kSheetSizes) {
+      const std::vector<graphics::Rgb> icon = IconPicture(program, size, size);
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          sheet[std::size_t(top + 64 - size + y) * width + left + x] = icon[std::size_t(y) * size + x];
+        }
+      }
+      left += size + kGap;
+    }
+    top += 64 + kGap;
+  }
+  graphics::WritePng(path.string(), width, height, sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +117,7 @@ int main(int argc, char** argv) {
       }
     }
     WriteWindowIcons(folder / "window_icons.cpp");
+    WriteSheet(folder / "icons.png");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_icons: %s\n", error.what());
     return 1;
