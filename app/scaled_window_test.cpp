@@ -3,6 +3,7 @@
 // pointer must reach the program as the surface pixel of its block.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,10 +26,13 @@ using graphics::testing::RealWindowSession;
 
 constexpr int kScreenWidth = 2560, kScreenHeight = 1920;
 
-// The shared screen of these tests; started once, stopped when the tests end.
+// The shared screen of these tests; started once, stopped when the tests end. xdotool finds it
+// through DISPLAY.
 const std::string& Display() {
   static PrivateXServer server(std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
                                "x24");
+  static const bool named = setenv("DISPLAY", server.Display().c_str(), 1) == 0;
+  (void)named;
   return server.Display();
 }
 
@@ -78,11 +82,12 @@ std::vector<Rgb> LifegamePicture(const std::vector<std::pair<int, int>>& clicks)
   return picture;
 }
 
-// Polls the window until its picture is the expected one.
+// Polls the window until its picture is the expected one, for up to five seconds.
 bool ShowsPicture(RealWindowSession& session, const std::vector<Rgb>& expected) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
     if (session.Capture().pixels == expected) return true;
-  }
+  } while (std::chrono::steady_clock::now() < deadline);
   return false;
 }
 
@@ -92,7 +97,8 @@ TEST(ScaledWindow, TheDefaultScaleIsTheLargestThatFitsAndATooLargeOneIsRefused) 
   auto session =
       RealWindowSession::StartSized(Display(), TRIGSTUDY_PATH, {}, trigstudy::kCaption, 2400, 1800);
   ASSERT_NE(session, nullptr);
-  EXPECT_TRUE(ShowsPicture(*session, Placed(TrigstudyPicture(0), 3, 0, 0, 2400, 1800)));
+  session->MovePointer(3 * 200 + 2, 0);
+  EXPECT_TRUE(ShowsPicture(*session, Placed(TrigstudyPicture(200), 3, 0, 0, 2400, 1800)));
   session->PressKey("a");
   EXPECT_EQ(session->WaitForExit(), 0);
 
@@ -153,13 +159,15 @@ TEST(ScaledWindow, ClicksSwitchTheCellsOfTheirSurfacePixels) {
         {15 * scale + scale - 1, 15 * scale + scale - 1},
         {16 * scale, 16 * scale},
         {width - 1, height - 1}};
-    for (auto [x, y] : window) {
-      session->MovePointer(x, y);
-      session->Click(1);
+    // Each press is held until it shows: the game samples the buttons once per frame.
+    for (std::size_t i = 0; i < window.size(); ++i) {
+      session->MovePointer(window[i].first, window[i].second);
+      session->PressButton(1);
+      const std::vector<std::pair<int, int>> done(surface.begin(), surface.begin() + i + 1);
+      EXPECT_TRUE(ShowsPicture(*session, Placed(LifegamePicture(done), scale, 0, 0, width, height)))
+          << "scale " << scale << ", click at " << window[i].first << ", " << window[i].second;
+      session->ReleaseButton(1);
     }
-    EXPECT_TRUE(
-        ShowsPicture(*session, Placed(LifegamePicture(surface), scale, 0, 0, width, height)))
-        << "scale " << scale;
     session->PressKey("Escape");
     EXPECT_EQ(session->WaitForExit(), 0);
   }

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,7 +88,8 @@ void WriteSheet(const std::filesystem::path& path) {
       const std::vector<graphics::Rgb> icon = IconPicture(program, size, size);
       for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-          sheet[std::size_t(top + 64 - size + y) * width + left + x] = icon[std::size_t(y) * size + x];
+          sheet[std::size_t(top + 64 - size + y) * width + left + x] =
+              icon[std::size_t(y) * size + x];
         }
       }
       left += size + kGap;

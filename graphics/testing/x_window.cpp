@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <thread>
 
 namespace graphics::testing {
@@ -74,9 +75,14 @@ std::optional<std::vector<Rgb>> ReadWindowRows(Display* display, Window window, 
   const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
             blueShift = Shift(image->blue_mask);
   std::vector<Rgb> pixels(std::size_t(kWidth) * count);
+  // 32-bit pixels are read straight from the image's rows: XGetPixel per pixel takes most of a
+  // second for a window scaled three times.
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
   for (int row = 0; row < count; ++row) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(
+        image->data + std::ptrdiff_t(row) * image->bytes_per_line);
     for (int x = 0; x < kWidth; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, row);
+      const unsigned long pixel = direct ? line[x] : XGetPixel(image, x, row);
       pixels[std::size_t(row) * kWidth + x] = {
           std::uint8_t((pixel & image->red_mask) >> redShift),
           std::uint8_t((pixel & image->green_mask) >> greenShift),
