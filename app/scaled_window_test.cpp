@@ -13,6 +13,7 @@
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
 #include "graphics/headless/headless_window.h"
+#include "graphics/headless/png_file.h"
 #include "graphics/testing/private_x_server.h"
 #include "graphics/testing/real_window.h"
 #include "lifegame/lifegame_screen.h"
@@ -137,6 +138,12 @@ TEST(ScaledWindow, ThePointerReachesTheProgramAsTheSurfacePixelOfItsBlock) {
       EXPECT_TRUE(
           ShowsPicture(*session, Placed(TrigstudyPicture(p.surfaceX), scale, 0, 0, width, height)))
           << "scale " << scale << ", window x " << p.windowX;
+      // The README's picture of a scaled window is this capture.
+      const char* keep = std::getenv("TG_SCALE2_PICTURE");
+      if (keep && scale == 2 && p.surfaceX == 300) {
+        const graphics::Picture picture = session->Capture();
+        graphics::WritePng(keep, picture.width, picture.height, picture.pixels);
+      }
     }
     session->PressKey("a");
     EXPECT_EQ(session->WaitForExit(), 0);
