@@ -9,12 +9,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Game of Life, unit circle and function graphs for the classroom")
 set(CPACK_PACKAGE_DESCRIPTION
     "Three small teaching programs in a graphics window:
- lifegame, Conway's Game of Life on a 50 by 50 board, edited with the mouse;
- trigstudy, the unit circle and the sine and cosine of the angle under the
- mouse pointer; funcplot, six function graphs, one after another.
- .
- Each window can be enlarged by a whole factor, each pixel a sharp square, or
- fill the screen, for large screens and projectors.")
+lifegame, Conway's Game of Life on a 50 by 50 board, edited with the mouse;
+trigstudy, the unit circle and the sine and cosine of the angle under the
+mouse pointer; funcplot, six function graphs, one after another.
+
+Each window can be enlarged by a whole factor, each pixel a sharp square, or
+fill the screen, for large screens and projectors.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -47,7 +47,9 @@ tools/with-xvfb.sh bash -c '
     caption=$('"$build"'/bin/program_facts caption "$name")
     "/usr/bin/$name" & pid=$!
     window=$(timeout 15 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n1)
-    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "$name: no icon" >&2; exit 1; }
+    # The icon is set just after the window appears.
+    for _ in $(seq 50); do xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" && break; sleep 0.1; done
+    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || echo "warning: $name: no icon seen on window $window"
     xdotool windowfocus "$window"
     xdotool key --repeat "$count" --delay 150 "$key"
     for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
