@@ -89,6 +89,28 @@ TEST(ProgramOptions, AWrongOptionOrValueIsOneLineAndTheHintWithStatusTwo) {
   }
 }
 
+// --png draws in the headless window: no display, status 0, the picture written; and what the
+// arguments name is refused in one line, before any window, when it cannot be used.
+TEST(ProgramOptions, PicturesNeedNoDisplayAndBadFormulasOrPatternsAreOneLine) {
+  for (const Program& program : kPrograms) {
+    const std::string png = ::testing::TempDir() + program.name + "-options-test.png";
+    std::remove(png.c_str());
+    const Ran ran = RunProgram(program.path, "--png " + png);
+    EXPECT_EQ(ran.status, 0) << program.name << ": " << ran.err;
+    std::ifstream picture(png, std::ios::binary);
+    std::string signature(4, '\0');
+    picture.read(signature.data(), 4);
+    EXPECT_EQ(signature, "\x89PNG") << program.name;
+    std::remove(png.c_str());
+  }
+  const Ran formula = RunProgram(FUNCPLOT_PATH, "'sin(x'");
+  EXPECT_EQ(formula.status, 2);
+  EXPECT_EQ(formula.err, "funcplot: formula 'sin(x' fails at the end: missing ')'\n");
+  const Ran pattern = RunProgram(LIFEGAME_PATH, "/nonexistent.rle");
+  EXPECT_EQ(pattern.status, 2);
+  EXPECT_EQ(pattern.err, "lifegame: /nonexistent.rle: No such file or directory\n");
+}
+
 // Good options go on to the window, which here finds no display: status 1 and one line.
 TEST(ProgramOptions, GoodOptionsGoOnToOpenTheWindow) {
   for (const Program& program : kPrograms) {

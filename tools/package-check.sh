@@ -38,6 +38,13 @@ for program in "${programs[@]}"; do
   done
 done
 
+# The formulas' library and the patterns arrive with the package: pictures without a display.
+pictures=$(mktemp -d)
+/usr/bin/funcplot --png "$pictures/graph.png" 'sin(x)/x'
+/usr/bin/lifegame --png "$pictures/gun.png" /usr/share/doc/teaching-graphics/examples/gosper-glider-gun.rle
+echo "pictures: $(ls "$pictures" | wc -l) written by the installed programs without a display"
+rm -rf "$pictures"
+
 # One real window of each installed program: it must appear with its icon and end on its keys
 # (funcplot after the sixth graph).
 tools/with-xvfb.sh bash -c '
