@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang-14, libFuzzer, AddressSanitizer and UBSan, and runs each
-# for the given seconds (default 60), one after another, on a scratch corpus seeded with the
+# for the given seconds (default 60; the text readers half of it), one after another, on a scratch corpus seeded with the
 # repository's corpus. Prints the executions of each fuzzer; exits non-zero when one finds a
 # crash, leak or hang, naming the file that reproduces it (replay it with the harness's program,
 # or copy it into fuzz/corpus/<fuzzer>/ as a regression input).
@@ -30,6 +30,14 @@ max_len() {
     *) echo 4096 ;;
   esac
 }
+# The two text readers take 10,000 to 30,000 inputs a second, half a million or more in half the
+# time, so they get half of it.
+seconds_of() {
+  case $1 in
+    pattern_reader_fuzzer | formula_fuzzer) echo $(((seconds + 1) / 2)) ;;
+    *) echo "$seconds" ;;
+  esac
+}
 timeout_of() {
   case $1 in
     life_loop_fuzzer | trig_loop_fuzzer) echo 120 ;;
@@ -44,7 +52,7 @@ for name in "${fuzzers[@]}"; do
   # A text format's words, so that the fuzzer need not find them letter by letter.
   dict=()
   [ -f "$root/fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
-  if "$build/bin/$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout="$(timeout_of "$name")" \
+  if "$build/bin/$name" -max_total_time="$(seconds_of "$name")" -max_len="$(max_len "$name")" -timeout="$(timeout_of "$name")" \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$run/" "${dict[@]}" \
     "$run/corpus" "$root/fuzz/corpus/$name" >"$run/log" 2>&1; then
     result=ok
@@ -53,7 +61,7 @@ for name in "${fuzzers[@]}"; do
     status=1
   fi
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/log")
-  printf '%-18s %-6s %12s executions in %ss\n' "$name" "$result" "${executions:-?}" "$seconds"
+  printf '%-21s %-6s %12s executions in %ss\n' "$name" "$result" "${executions:-?}" "$(seconds_of "$name")"
   if [ "$result" = FAILED ]; then
     grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$run/log" | sed 's/^/    /' || true
     echo "    log: $run/log"
