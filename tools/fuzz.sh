@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang-14, libFuzzer, AddressSanitizer and UBSan, and runs each
-# for the given seconds (default 60; the text readers half of it), one after another, on a scratch corpus seeded with the
-# repository's corpus. Prints the executions of each fuzzer; exits non-zero when one finds a
-# crash, leak or hang, naming the file that reproduces it (replay it with the harness's program,
-# or copy it into fuzz/corpus/<fuzzer>/ as a regression input).
+# for the given seconds (default 60; the text readers half of it), one after another, on a
+# scratch corpus seeded with the repository's corpus. Prints the executions of each fuzzer;
+# exits non-zero when one finds a crash, leak or hang, naming the file that reproduces it
+# (replay it with the harness's program, or copy it into fuzz/corpus/<fuzzer>/ as a regression
+# input).
 #   tools/fuzz.sh [seconds]      FUZZ_BUILD=<dir> to build elsewhere than build-fuzz
 set -euo pipefail
 
