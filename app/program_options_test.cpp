@@ -2,6 +2,7 @@
 // a wrong option or value as one line and the hint on stderr with status 2, and no window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +21,9 @@ struct Ran {
 // Runs the program with no display at all, so that a program that tried to open its window
 // would end with status 1 instead of 0 or 2.
 Ran RunProgram(const std::string& program, const std::string& arguments) {
-  const std::string errors = ::testing::TempDir() + "program_options_stderr";
+  // One file per test process: ctest runs this file's tests side by side.
+  const std::string errors =
+      ::testing::TempDir() + "program_options_stderr-" + std::to_string(::getpid());
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + program +
                               " " + arguments + " 2>" + errors;
   Ran ran;
@@ -32,6 +35,7 @@ Ran RunProgram(const std::string& program, const std::string& arguments) {
   ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(errors);
   ran.err.assign(std::istreambuf_iterator<char>(in), {});
+  std::remove(errors.c_str());
   return ran;
 }
 
