@@ -54,10 +54,15 @@ class Tab {
     });
     return tab;
   }
-  // The middle of surface pixel (x, y) in the page's coordinates.
+  // A point of surface pixel (x, y) in the page's coordinates, whole numbers, since puppeteer
+  // rounds them for Firefox: the one nearest the pixel's middle that still lies in the pixel.
   at(x, y) {
-    return [this.box.left + (x + 0.5) * this.box.width / 800,
-            this.box.top + (y + 0.5) * this.box.height / 600];
+    const pick = (start, size) => {
+      const middle = Math.round(start + size / 2);
+      return middle < start + size ? middle : Math.ceil(start);
+    };
+    return [pick(this.box.left + x * this.box.width / 800, this.box.width / 800),
+            pick(this.box.top + y * this.box.height / 600, this.box.height / 600)];
   }
   frames() { return this.page.evaluate(() => tgStats.frames()); }
   // Lets the program take n more frames and the canvas show a picture after them.
@@ -67,18 +72,18 @@ class Tab {
     const paints = await this.page.evaluate(() => tgStats.paints);
     await this.page.waitForFunction(p => tgStats.paints > p || !tgStats.running, {}, paints);
   }
-  // The canvas's pixels, copied one to one onto a canvas made for reading back, so that the page's
-  // own canvas stays as the site made it.
-  async canvasHash() {
-    const rgba = await this.page.evaluate(() => {
+  // The fingerprint of the canvas's pixels, taken in the page (only the fingerprint crosses the
+  // protocol) from a one-to-one copy on a canvas made for reading back, so that the page's own
+  // canvas stays as the site made it.
+  canvasHash() {
+    return this.page.evaluate(`(() => {
       const copy = document.createElement('canvas');
       copy.width = 800;
       copy.height = 600;
       const context = copy.getContext('2d', {willReadFrequently: true});
       context.drawImage(document.getElementById('screen'), 0, 0);
-      return Array.from(context.getImageData(0, 0, 800, 600).data);
-    });
-    return pictureHash(rgba);
+      return (${pictureHash})(context.getImageData(0, 0, 800, 600).data);
+    })()`);
   }
   async move(x, y) { await this.page.mouse.move(...this.at(x, y)); }
   async close() {
