@@ -19,6 +19,10 @@ if ! cmp -s "$web/frames-desktop.txt" "$web/frames-wasm.txt"; then
 fi
 echo "$pictures pictures equal"
 
+echo "--- frames per second, headless: desktop, then WebAssembly under Node"
+"$desktop/bin/frame_prints" speed
+node "$web/bin/frame_prints.js" speed
+
 echo "--- size of the site"
 site="$web/site"
 gzipped=$(cat "$site"/* | gzip -9 | wc -c)
