@@ -2,21 +2,26 @@
 // request. A program that ends returns its status to the page, which offers to start it again.
 #include <emscripten.h>
 
+#include <iterator>
+
 #include "funcplot/funcplot_screen.h"
 #include "graphics/web/web_window.h"
 #include "lifegame/lifegame_screen.h"
 #include "trigstudy/trigstudy_screen.h"
 
+namespace {
+
+// The programs in the page's order. Called through this table, each stays a function of its own,
+// which web/asyncify_only.json names by its one parameter, the platform.
+constexpr int (*kPrograms[])(graphics::Platform&) = {
+    lifegame::RunLifeGame,
+    trigstudy::RunTrigStudy,
+    funcplot::RunFuncPlot,
+};
+
+}  // namespace
+
 extern "C" EMSCRIPTEN_KEEPALIVE int tg_run(int program) {
-  graphics::Platform& window = graphics::TheWebWindow();
-  switch (program) {
-    case 0:
-      return lifegame::RunLifeGame(window);
-    case 1:
-      return trigstudy::RunTrigStudy(window);
-    case 2:
-      return funcplot::RunFuncPlot(window);
-    default:
-      return 2;
-  }
+  if (program < 0 || program >= int(std::size(kPrograms))) return 2;
+  return kPrograms[program](graphics::TheWebWindow());
 }

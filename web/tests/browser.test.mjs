@@ -289,6 +289,17 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       }
       result.clickToPictureMs = latencies.map(Math.round);
       await tab.close();
+      // The tab's main-thread work while funcplot waits for a key, as a share of the time (the
+      // DevTools protocol's task time: Chromium only).
+      if (name === 'chromium') {
+        const waiting = await Tab.open(browser, 'funcplot');
+        const busy = async () => (await waiting.page.metrics()).TaskDuration;
+        const [t0, w0] = [performance.now(), await busy()];
+        await new Promise(r => setTimeout(r, kFigureSeconds * 1000));
+        const [t1, w1] = [performance.now(), await busy()];
+        result.funcplotWaitingBusyPercent = Number((100 * (w1 - w0) * 1000 / (t1 - t0)).toFixed(2));
+        await waiting.close();
+      }
       console.log(name, JSON.stringify(result));
     });
   });
