@@ -2,12 +2,15 @@
 
 #include <emscripten.h>
 
+#include <string>
+
 #include "graphics/web/browser_keys.h"
 
 namespace graphics {
 
-// The page's side of the window (web/canvas_window.js). The two waits return to the browser
-// and come back through Asyncify; only the functions on the way to them are instrumented.
+// The page's side of the window (web/site.js). The two waits return to the browser and come back
+// through Asyncify; only the functions on the way to them are instrumented
+// (web/asyncify_only.json).
 EM_JS(void, tg_window_opened, (const char* caption),
       { Module.tgWindow.opened(UTF8ToString(caption)); });
 EM_JS(void, tg_window_closed, (), { Module.tgWindow.closed(); });
