@@ -136,7 +136,7 @@ int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& 
       w.PressKey(' ');
     });
   }
-  if (const int status = RunSlides(window, slides); status != 0) return status;
+  if (const int status = SlideShow(slides).Run(window); status != 0) return status;
   if (request.pngPath.find(kSlideNumber) == std::string::npos) {
     return app::WritePicture("funcplot", request.pngPath, SheetOf(pictures));
   }

@@ -4,7 +4,9 @@
 
 namespace funcplot {
 
-int RunFuncPlot(graphics::Platform& platform) { return RunSlides(platform, FixedSlideDrawings()); }
+int RunFuncPlot(graphics::Platform& platform) {
+  return SlideShow(FixedSlideDrawings()).Run(platform);
+}
 
 std::vector<SlideDrawing> FixedSlideDrawings() {
   std::vector<SlideDrawing> drawings;
@@ -14,12 +16,12 @@ std::vector<SlideDrawing> FixedSlideDrawings() {
   return drawings;
 }
 
-int RunSlides(graphics::Platform& platform, const std::vector<SlideDrawing>& slides) {
+int SlideShow::Run(graphics::Platform& platform) {
   std::int16_t driver = graphics::kDriver256Colours;
   std::int16_t mode = graphics::kMode800x600;
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
 
-  for (const SlideDrawing& draw : slides) {
+  for (const SlideDrawing& draw : slides_) {
     draw(platform);
     platform.NextKey();
     // The drawing area is still the slide's rectangle, and the slide drew nothing outside it.

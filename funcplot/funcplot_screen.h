@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "graphics/platform/platform.h"
@@ -20,8 +21,16 @@ using SlideDrawing = std::function<void(graphics::Platform&)>;
 // The six graphs, as RunFuncPlot shows them.
 std::vector<SlideDrawing> FixedSlideDrawings();
 
-// Shows the slides as RunFuncPlot shows the six: each until one key code arrives, clearing it
-// before the next, and closes the window after the last.
-int RunSlides(graphics::Platform& platform, const std::vector<SlideDrawing>& slides);
+// Slides shown as RunFuncPlot shows the six: each until one key code arrives, cleared before the
+// next, the window closed after the last. Run takes the platform alone, as the browser build's
+// Asyncify list expects of every function that a program's turn can be inside.
+class SlideShow {
+ public:
+  explicit SlideShow(std::vector<SlideDrawing> slides) : slides_(std::move(slides)) {}
+  int Run(graphics::Platform& platform);
+
+ private:
+  std::vector<SlideDrawing> slides_;
+};
 
 }  // namespace funcplot

@@ -5,6 +5,6 @@ int main(int argc, char** argv) {
   funcplot::FuncPlotRequest request;
   return app::RunInWindow(
       argc, argv, funcplot::FuncPlotCommandLine(request), [&request](graphics::Platform& platform) {
-        return funcplot::RunSlides(platform, funcplot::SlideDrawingsOf(request));
+        return funcplot::SlideShow(funcplot::SlideDrawingsOf(request)).Run(platform);
       });
 }

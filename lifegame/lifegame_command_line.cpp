@@ -122,7 +122,7 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
 }
 
 int RunLifeGameRequest(graphics::Platform& platform, LifeGameRequest& request) {
-  const int status = RunLifeGameFrom(platform, request.board);
+  const int status = LifeGameOnBoard(request.board).Run(platform);
   if (status != 0) return status;
   return SaveIfAsked(request);
 }
@@ -134,7 +134,7 @@ int WriteLifeGamePicture(graphics::HeadlessWindow& window, LifeGameRequest& requ
     picture.pixels = w.ShownPicture();
     w.PressKey(graphics::keys::kEscape);
   });
-  const int status = RunLifeGameFrom(window, request.board);
+  const int status = LifeGameOnBoard(request.board).Run(window);
   if (status != 0) return status;
   if (app::WritePicture("lifegame", request.pngPath, picture) != 0) return 1;
   return SaveIfAsked(request);

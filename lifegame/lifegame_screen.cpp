@@ -21,10 +21,11 @@ constexpr std::int32_t kRightButtonOnly = 2;
 int RunLifeGame(graphics::Platform& platform) {
   LifeBoard board;
   ResetBoard(board);
-  return RunLifeGameFrom(platform, board);
+  return LifeGameOnBoard(board).Run(platform);
 }
 
-int RunLifeGameFrom(graphics::Platform& platform, LifeBoard& board) {
+int LifeGameOnBoard::Run(graphics::Platform& platform) {
+  LifeBoard& board = board_;
   std::int16_t driver = graphics::kDriver256Colours;
   std::int16_t mode = graphics::kMode800x600;
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;

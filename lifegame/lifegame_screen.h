@@ -12,8 +12,17 @@ inline constexpr char kCaption[] = "CONWAY - JOCUL VIETII";
 // frame, Escape ends. Returns the exit status: 0, or 1 when the window cannot be opened.
 int RunLifeGame(graphics::Platform& platform);
 
-// The same game starting from the board as it stands (a pattern, generations already taken);
-// when it ends, the board holds the cells as they were at Escape.
-int RunLifeGameFrom(graphics::Platform& platform, LifeBoard& board);
+// The same game over a board that the caller keeps: it starts from the board as it stands (a
+// pattern, generations already taken), and when it ends the board holds the cells as they were at
+// Escape. Run takes the platform alone, as the browser build's Asyncify list expects of every
+// function that a program's turn can be inside.
+class LifeGameOnBoard {
+ public:
+  explicit LifeGameOnBoard(LifeBoard& board) : board_(board) {}
+  int Run(graphics::Platform& platform);
+
+ private:
+  LifeBoard& board_;
+};
 
 }  // namespace lifegame
