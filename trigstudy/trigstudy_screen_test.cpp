@@ -8,6 +8,7 @@
 
 #include "graphics/headless/call_recorder.h"
 #include "graphics/headless/headless_window.h"
+#include "graphics/headless/run_digest.h"
 
 namespace trigstudy {
 namespace {
@@ -204,6 +205,31 @@ TEST(TrigStudy, ButtonsAndVerticalMovementChangeNothing) {
   EXPECT_EQ(PictureWithPointer(300, 10, 0), still);
   EXPECT_EQ(PictureWithPointer(300, 590, 1 | 2 | 8), still);
   EXPECT_NE(PictureWithPointer(301, 200, 0), still);
+}
+
+// Every call and every shown page of a sweep stay exactly as the digest recorded them: the
+// pointer on every column, then beyond the right edge, at changing heights and buttons. After a
+// deliberate change of the picture or the calls, take the new digest from the failure message.
+TEST(TrigStudy, SweepMakesTheRecordedCallsAndPagesExactly) {
+  HeadlessWindow window;
+  graphics::CallRecorder recorder(&window);
+  graphics::RunDigest digest;
+  constexpr int kBeyond[] = {800, 801, 1000, 4000, 65535};
+  constexpr int kFrames = 800 + 5;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    window.AtShownPage(frame, [&, frame](HeadlessWindow& w) {
+      digest.AddCalls(recorder);
+      digest.AddShownPage(w);
+      w.MovePointer(frame <= 800 ? frame - 1 : kBeyond[frame - 801], frame * 7 % 600);
+      w.SetButtons(frame % 5 == 0 ? graphics::kLeftButton : 0);
+      if (frame == kFrames) w.PressKey(' ');
+    });
+  }
+  ASSERT_EQ(RunTrigStudy(recorder), 0);
+  digest.AddCalls(recorder);
+  EXPECT_EQ(digest.Calls(), 174681u);
+  EXPECT_EQ(digest.Pages(), 805u);
+  EXPECT_EQ(digest.Value(), 0xc737b6d3b4787d61ULL) << std::hex << "digest 0x" << digest.Value();
 }
 
 }  // namespace
