@@ -91,7 +91,15 @@ inline void FillRect(Page& page, const ClipRect& visible, long long xa, long lon
   const std::size_t end = std::size_t(yb + 1) * width;
   std::uint8_t* const pixels = page.pixels.data();
   if (length == 1) {
-    for (std::size_t at = first; at < end; at += width) pixels[at] = colour;
+    // A vertical line: a store a row, four rows a turn.
+    std::size_t at = first;
+    for (; at + 3 * width < end; at += 4 * width) {
+      pixels[at] = colour;
+      pixels[at + width] = colour;
+      pixels[at + 2 * width] = colour;
+      pixels[at + 3 * width] = colour;
+    }
+    for (; at < end; at += width) pixels[at] = colour;
 #if defined(__SSE2__)
   } else if (length >= 16 && length <= 32) {
     // The width of a lifegame cell: two overlapping stores a row, chosen once for all rows.

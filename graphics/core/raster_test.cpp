@@ -81,6 +81,39 @@ TEST(PlotLineTest, DrawsBresenhamPixelsWithBothEndPoints) {
   }
 }
 
+// The thin solid line against its contract, pixel by pixel, for every pair of end points on a
+// grid that reaches past the page on all sides: walked from the lower major coordinate, pixel i
+// at minor offset floor((2 i minorLength + length) / (2 length)), only the visible ones set.
+TEST(PlotLineTest, ThinSolidLinesOnAndAcrossThePageSetExactlyTheirVisibleBresenhamPixels) {
+  const auto reference = [](Page& page, int x1, int y1, int x2, int y2) {
+    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    int major1 = xMajor ? x1 : y1, minor1 = xMajor ? y1 : x1;
+    int major2 = xMajor ? x2 : y2, minor2 = xMajor ? y2 : x2;
+    if (major2 < major1) {
+      std::swap(major1, major2);
+      std::swap(minor1, minor2);
+    }
+    const int length = major2 - major1, minorLength = std::abs(minor2 - minor1);
+    const int sign = minor2 < minor1 ? -1 : 1;
+    for (int i = 0; i <= length; ++i) {
+      const int offset = length == 0 ? 0 : (2 * i * minorLength + length) / (2 * length);
+      const int x = xMajor ? major1 + i : minor1 + sign * offset;
+      const int y = xMajor ? minor1 + sign * offset : major1 + i;
+      if (x >= 0 && x < page.width && y >= 0 && y < page.height) page.At(x, y) = kInk;
+    }
+  };
+  for (int x1 = -4; x1 <= 15; x1 += 3)
+    for (int y1 = -3; y1 <= 10; y1 += 2)
+      for (int x2 = -5; x2 <= 16; x2 += 2)
+        for (int y2 = -4; y2 <= 11; y2 += 3) {
+          Page drawn = TinyPage(), expected = TinyPage();
+          PlotLine(drawn, WholePage(drawn), kThin, x1, y1, x2, y2);
+          reference(expected, x1, y1, x2, y2);
+          ASSERT_EQ(Picture(drawn), Picture(expected))
+              << x1 << "," << y1 << " to " << x2 << "," << y2;
+        }
+}
+
 TEST(PlotLineTest, GivesTheSamePixelsWhicheverEndComesFirst) {
   const int lines[][4] = {{0, 0, 11, 7}, {0, 0, 2, 1}, {1, 7, 10, 2}, {3, 0, 8, 7}, {0, 5, 11, 0}};
   for (const auto& l : lines) {

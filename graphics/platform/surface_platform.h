@@ -100,11 +100,14 @@ class SurfacePlatform : public Platform {
   };
   static constexpr int kNamedSlotBits = 6;
   std::uint8_t IndexOf(Colour colour);
+  std::uint8_t Remember(NamedSlot& slot, std::uint32_t key, NamedColour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
   // Runs a drawing step on the draw page; on the shown page under the page lock, telling the
   // window afterwards.
   template <typename Drawing>
-  void Draw(Drawing&& drawing);
+  void Draw(const Drawing& drawing);
+  template <typename Drawing>
+  void DrawOnShownPage(Drawing drawing);
 
   // Guards the shown page and state_.shownPage against the window thread; this thread reads
   // state_.shownPage without it, being its only writer.
