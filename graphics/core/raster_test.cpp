@@ -411,7 +411,11 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
   Palette palette;
   for (int i = 0; i < 256; ++i)
     palette[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)};
-  const int width = 75, pitch = 80;
+  // Wide enough for two blocks of 64, one of 16 and a few single pixels.
+  const int width = 150, pitch = 160;
+  const auto threeColours = [](int x) -> std::uint8_t {
+    return x % 16 == 15 ? 47 : x % 2 ? 0 : 15;
+  };
   const std::function<std::uint8_t(int)> rows[] = {
       [](int) { return 40; },                       // one colour
       [](int x) { return x % 17 == 0 ? 12 : 40; },  // two colours far apart
@@ -420,9 +424,10 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
       [](int x) { return x < 33   ? 0
                          : x < 50 ? 255
                                   : 15; },  // runs across block edges
-      [](int x) { return x % 16 == 15 ? 47
-                         : x % 2      ? 0
-                                      : 15; }};  // three colours
+      threeColours,
+      threeColours,  // the same as the row above
+      [&](int x) { return x == 70 || x == 140 ? 200 : threeColours(x); },  // the same in places
+      [](int) { return 40; }};  // one colour under another
   Page page = TinyPage(width, int(std::size(rows)));
   for (int y = 0; y < page.height; ++y)
     for (int x = 0; x < width; ++x) page.At(x, y) = rows[y](x);
@@ -434,7 +439,7 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
           0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
     }
   using raster_detail::ArgbPath;
-  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2}) {
+  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2, ArgbPath::kAvx512}) {
     if (!raster_detail::ArgbPathAvailable(path)) continue;
     std::vector<std::uint32_t> out(expected.size(), 0x12345678);
     raster_detail::ConvertToArgbWith(path, page, palette, out.data(), pitch);

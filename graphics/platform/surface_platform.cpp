@@ -212,6 +212,12 @@ void SurfacePlatform::CopyShownArgb(std::uint32_t* out, int pitchInPixels) const
   ConvertToArgb(pages_[state_.shownPage], palette_, out, pitchInPixels);
 }
 
+RowSpan SurfacePlatform::MirrorShownArgb(ArgbMirror& mirror, std::uint32_t* out,
+                                         int pitchInPixels) const {
+  std::lock_guard lock(pagesMutex_);
+  return mirror.Update(pages_[state_.shownPage], palette_, out, pitchInPixels);
+}
+
 std::vector<Rgb> SurfacePlatform::ShownPicture() const {
   std::lock_guard lock(pagesMutex_);
   const Page& page = pages_[state_.shownPage];

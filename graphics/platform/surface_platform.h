@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/core/argb_mirror.h"
 #include "graphics/core/key_queue.h"
 #include "graphics/core/page.h"
 #include "graphics/core/palette.h"
@@ -57,6 +58,9 @@ class SurfacePlatform : public Platform {
 
   // The shown page as 0xAARRGGBB pixels, row y at out + y * pitchInPixels.
   void CopyShownArgb(std::uint32_t* out, int pitchInPixels) const;
+  // The same into a buffer kept from one call to the next, writing only the rows that changed
+  // since the mirror last wrote it (see ArgbMirror); returns them.
+  RowSpan MirrorShownArgb(ArgbMirror& mirror, std::uint32_t* out, int pitchInPixels) const;
   // The shown page as RGB, row by row.
   std::vector<Rgb> ShownPicture() const;
   // A copy of a page's palette indices; a hidden page only on the program's thread, which draws on

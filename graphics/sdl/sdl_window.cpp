@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/core/argb_mirror.h"
 #include "graphics/core/key_translation.h"
 #include "graphics/platform/program_thread.h"
 #include "graphics/sdl/lost_display.h"
@@ -217,6 +218,8 @@ class SdlService final : public WindowService {
     frameInterval_ = std::chrono::microseconds(1'000'000 / (refresh > 0 ? refresh : 60));
     lastPresent_ = Clock::now() - frameInterval_;
     presentDue_ = true;
+    exposed_ = true;
+    mirror_.Forget();
     modifiers_ = SDL_GetModState();
     buttons_ = 0;
     translator_ = KeyTranslator{};
@@ -277,7 +280,12 @@ class SdlService final : public WindowService {
         // last window, is ignored so that one request gives one key.
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
           platform_->Keys().PushTwoCodeKey(keys::kCloseRequest);
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) presentDue_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          presentDue_ = true;
+          exposed_ = true;
+        }
+        // A new size may come with a new surface, perhaps at the old address.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) mirror_.Forget();
         break;
       case SDL_USEREVENT:
         if (event.user.code == kPictureChanged) presentDue_ = true;
@@ -310,17 +318,29 @@ class SdlService final : public WindowService {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface && SDL_LockSurface(surface) == 0) {
       const Uint32 format = surface->format->format;
+      RowSpan rows;
+      // The surface keeps its pixels from one picture to the next, so only the rows that changed
+      // are written, and only they go to the display.
       if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        platform_->CopyShownArgb(static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+        rows = platform_->MirrorShownArgb(mirror_, static_cast<std::uint32_t*>(surface->pixels),
+                                          surface->pitch / 4);
       } else {
         // A display of another depth: through a copy in our format, converted by SDL.
         staging_.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
-        platform_->CopyShownArgb(staging_.data(), kSurfaceWidth);
-        SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, SDL_PIXELFORMAT_ARGB8888, staging_.data(),
-                          kSurfaceWidth * 4, format, surface->pixels, surface->pitch);
+        rows = platform_->MirrorShownArgb(mirror_, staging_.data(), kSurfaceWidth);
+        if (!rows.Empty())
+          SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, SDL_PIXELFORMAT_ARGB8888,
+                            staging_.data(), kSurfaceWidth * 4, format, surface->pixels,
+                            surface->pitch);
       }
       SDL_UnlockSurface(surface);
-      SDL_UpdateWindowSurface(window_);
+      if (exposed_) {
+        SDL_UpdateWindowSurface(window_);
+      } else if (!rows.Empty()) {
+        const SDL_Rect changed{0, rows.first, kSurfaceWidth, rows.last - rows.first + 1};
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+      }
+      exposed_ = false;
     }
     presentDue_ = false;
     lastPresent_ = Clock::now();
@@ -329,6 +349,9 @@ class SdlService final : public WindowService {
   WindowedPlatform* platform_ = nullptr;
   SDL_Window* window_ = nullptr;
   std::vector<std::uint32_t> staging_;
+  ArgbMirror mirror_;
+  // The display lost what it showed of the window: the next picture goes to it whole.
+  bool exposed_ = true;
   Clock::duration frameInterval_{};
   Clock::time_point lastPresent_{};
   bool presentDue_ = false;
