@@ -218,6 +218,7 @@ class SdlService final : public WindowService {
     frameInterval_ = std::chrono::microseconds(1'000'000 / (refresh > 0 ? refresh : 60));
     lastPresent_ = Clock::now() - frameInterval_;
     presentDue_ = true;
+    changedPictures_ = 0;
     exposed_ = true;
     mirror_.Forget();
     modifiers_ = SDL_GetModState();
@@ -316,9 +317,9 @@ class SdlService final : public WindowService {
     platform_->PictureTaken();
     // SDL may hand out a new surface after the window changed; asking is cheap.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    RowSpan rows;
     if (surface && SDL_LockSurface(surface) == 0) {
       const Uint32 format = surface->format->format;
-      RowSpan rows;
       // The surface keeps its pixels from one picture to the next, so only the rows that changed
       // are written, and only they go to the display.
       if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
@@ -343,7 +344,11 @@ class SdlService final : public WindowService {
       exposed_ = false;
     }
     presentDue_ = false;
-    lastPresent_ = Clock::now();
+    // A picture holds back the next one for a refresh, except until the program's first picture
+    // has followed the one sent as the window opened, black as a rule: that first picture is
+    // what the start-up waits for.
+    if (!rows.Empty() && changedPictures_ < 2) ++changedPictures_;
+    if (changedPictures_ == 2) lastPresent_ = Clock::now();
   }
 
   WindowedPlatform* platform_ = nullptr;
@@ -354,6 +359,7 @@ class SdlService final : public WindowService {
   bool exposed_ = true;
   Clock::duration frameInterval_{};
   Clock::time_point lastPresent_{};
+  int changedPictures_ = 0;  // since the window opened, counted up to 2
   bool presentDue_ = false;
   Uint16 modifiers_ = 0;
   std::uint16_t buttons_ = 0;
