@@ -3,7 +3,8 @@ APP ?= lifegame
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps deps-run build test-asan test-tsan bench measure-window fuzz long-run valgrind
+.PHONY: run test deps deps-run build test-asan test-tsan bench measure-window fuzz long-run valgrind \
+        deps-package package package-check
 
 # What building and running the programs needs; `deps` adds the tests' and benchmarks' packages.
 deps-run:
@@ -27,6 +28,21 @@ run: deps-run
 
 test: build
 	@tools/with-xvfb.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The Debian package: $(BUILD)/teaching-graphics_<version>_<arch>.deb. A new build folder is
+# configured as for `make run`; an existing one is used as it is.
+deps-package:
+	@tools/ensure-deps.sh package
+
+package: deps-package
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target package
+
+# The package built, checked with lintian, installed with apt-get, each program run from
+# /usr/bin (its version and its window under Xvfb), and removed again. As root.
+package-check: build
+	@tools/package-check.sh $(BUILD)
 
 # Programs in a real window load system libraries (libdbus through SDL) whose allocations are never
 # freed, so leak checks are left to the headless tests, which run the same drawing and input code.

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/window_options.h"
+#include "desktop/window_icons.h"
 #include "graphics/sdl/sdl_window.h"
 
 #ifndef TG_VERSION
@@ -109,9 +111,14 @@ ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* co
 int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
                 const std::function<int(graphics::Platform&)>& program) {
   const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
-  const ParseOutcome outcome = ParseCommandLine(commandLine, arguments, std::cout, std::cerr);
+  graphics::SdlWindowSettings settings;
+  CommandLine withWindow = commandLine;
+  for (Option& option : WindowOptions(settings)) withWindow.options.push_back(std::move(option));
+  const ParseOutcome outcome = ParseCommandLine(withWindow, arguments, std::cout, std::cerr);
   if (!outcome.run) return outcome.status;
-  return graphics::RunInSdlWindow(program);
+  settings.icon = desktop::WindowIcon(commandLine.program.name);
+  settings.iconSize = desktop::kWindowIconSize;
+  return graphics::RunInSdlWindow(program, settings);
 }
 
 }  // namespace app

@@ -51,7 +51,8 @@ struct ParseOutcome {
 ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* const> arguments,
                               std::ostream& out, std::ostream& err);
 
-// A program's whole main: reads the command line, then runs the program in the SDL2 window.
+// A program's whole main: reads the command line (the program's options and the window's --scale
+// and --fullscreen), then runs the program in the SDL2 window, which shows the program's icon.
 int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
                 const std::function<int(graphics::Platform&)>& program);
 

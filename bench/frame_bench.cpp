@@ -15,6 +15,7 @@
 #include "graphics/core/argb_mirror.h"
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
+#include "graphics/sdl/window_scale.h"
 #include "lifegame/cell_geometry.h"
 #include "lifegame/life_board.h"
 #include "lifegame/lifegame_screen.h"
@@ -291,6 +292,29 @@ void ShowNextTrigPage(benchmark::State& state) {
   state.SetLabel("two frames of TrigFrame's sweep: pointer x = 300 and 307");
 }
 BENCHMARK(ShowNextTrigPage)->Name("ShowNextPage/trigstudy");
+
+// What a window at scale N does with the page: at scale 1 the page goes straight into the window
+// surface; above it is copied out under the lock and then enlarged into a surface N x N times as
+// large, on the window's thread.
+void ShowScaledLifePage(benchmark::State& state) {
+  const int scale = int(state.range(0));
+  BenchWindow window(LifeScript([] { return false; }));
+  lifegame::RunLifeGame(window);
+  std::vector<std::uint32_t> page(800 * 600);
+  std::vector<std::uint32_t> surface(std::size_t(800) * scale * 600 * scale);
+  for (auto _ : state) {
+    if (scale == 1) {
+      window.CopyShownArgb(surface.data(), 800);
+    } else {
+      window.CopyShownArgb(page.data(), 800);
+      graphics::EnlargePicture(page.data(), 800, 600, scale, surface.data(), 800 * scale);
+    }
+    benchmark::DoNotOptimize(surface.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("the page of a LifeFrame into a window at scale " + std::to_string(scale));
+}
+BENCHMARK(ShowScaledLifePage)->Name("ShowPage/lifegame/scale")->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
 }  // namespace bench

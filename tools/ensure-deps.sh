@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a group of make targets needs, or names them when it cannot.
-# Usage: tools/ensure-deps.sh [run|test]
-#   run   building and running the programs (make run)
-#   test  everything else too: tests, real-window drivers, benchmarks, fuzzers (the default)
+# Usage: tools/ensure-deps.sh [run|package|test]
+#   run      building and running the programs (make run)
+#   package  building the Debian package too (make package)
+#   test     everything else too: tests, real-window drivers, benchmarks, fuzzers, the package's
+#            checks (the default)
 set -euo pipefail
 
 # The programs need SDL2 (with X11 for a lost display), FreeType and libpng.
 packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev)
-# Xvfb and xdotool run the real-window tests; cairo and pixman are the benchmark's peers only;
-# clang brings libFuzzer, valgrind checks the headless runs for memory errors.
+# CPack finds the programs' libraries with dpkg-shlibdeps (dpkg-dev), which needs file.
 if [[ ${1:-test} != run ]]; then
+  packages+=(dpkg-dev file)
+fi
+# Xvfb and xdotool run the real-window tests; cairo and pixman are the benchmark's peers only;
+# clang brings libFuzzer, valgrind checks the headless runs for memory errors; lintian,
+# desktop-file-validate, appstreamcli and xprop check the package, its entries, metadata and icon.
+if [[ ${1:-test} == test ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-             libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind)
+             libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind
+             lintian desktop-file-utils appstream x11-utils)
 fi
 
 missing=()

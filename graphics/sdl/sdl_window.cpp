@@ -12,6 +12,7 @@
 #include "graphics/core/key_translation.h"
 #include "graphics/platform/program_thread.h"
 #include "graphics/sdl/lost_display.h"
+#include "graphics/sdl/window_scale.h"
 
 namespace graphics {
 namespace {
@@ -139,6 +140,8 @@ std::string InvisibleDriverReason() {
 // window's thread.
 class SdlService final : public WindowService {
  public:
+  explicit SdlService(const SdlWindowSettings& settings) : settings_(settings) {}
+
   OpenStatus Open(const std::string& caption, WindowedPlatform& platform) override {
     platform_ = &platform;
     return OpenWindow(caption);
@@ -205,11 +208,9 @@ class SdlService final : public WindowService {
                    desktop.h);
       return Fail("the window does not fit");
     }
-    // Fixed size and no high-DPI flag: one window pixel is one surface pixel.
-    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kSurfaceWidth, kSurfaceHeight, SDL_WINDOW_SHOWN);
-    if (!window_) return Fail("the window could not be created");
+    if (!CreateWindow(caption, {desktop.w, desktop.h})) return {false, failure_};
     if (!SDL_GetWindowSurface(window_)) return Fail("the window has no surface to draw on");
+    if (!settings_.icon.empty()) SetIcon();
 
     SDL_DisplayMode shown{};
     const int display = SDL_GetWindowDisplayIndex(window_);
@@ -218,13 +219,80 @@ class SdlService final : public WindowService {
     frameInterval_ = std::chrono::microseconds(1'000'000 / (refresh > 0 ? refresh : 60));
     lastPresent_ = Clock::now() - frameInterval_;
     presentDue_ = true;
+    wholeWindowDue_ = true;
     changedPictures_ = 0;
-    exposed_ = true;
-    mirror_.Forget();
     modifiers_ = SDL_GetModState();
     buttons_ = 0;
     translator_ = KeyTranslator{};
     return {true, ""};
+  }
+
+  // Creates the window at the chosen scale: windowed, centred, a fixed size with no high-DPI flag
+  // so that one window pixel is one pixel of the enlarged picture; or over the whole screen.
+  bool CreateWindow(const std::string& caption, PixelSize desktop) {
+    SDL_Rect area{};
+    if (settings_.fullscreen) {
+      if (SDL_GetDisplayBounds(0, &area) != 0) return Failed("no display bounds");
+    } else if (SDL_GetDisplayUsableBounds(0, &area) != 0) {
+      return Failed("no usable display area");
+    }
+    int scale = settings_.scale;
+    if (scale == 0) scale = FittingScale({area.w, area.h}, {0, 0});
+    if (kSurfaceWidth * scale > desktop.width || kSurfaceHeight * scale > desktop.height) {
+      SDL_SetError("the desktop is %d x %d, smaller than the %d x %d window at scale %d",
+                   desktop.width, desktop.height, kSurfaceWidth * scale, kSurfaceHeight * scale,
+                   scale);
+      return Failed("the window does not fit");
+    }
+    if (settings_.fullscreen) {
+      // Where no window manager answers the full-screen request, the window is already the
+      // screen's size and place, and without a frame.
+      window_ = SDL_CreateWindow(caption.c_str(), area.x, area.y, area.w, area.h,
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+    } else {
+      window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 kSurfaceWidth * scale, kSurfaceHeight * scale, SDL_WINDOW_SHOWN);
+    }
+    if (!window_) return Failed("the window could not be created");
+    if (!settings_.fullscreen && settings_.scale == 0 && scale > 1) {
+      // A window manager that has already framed the window says how large the frame is.
+      PixelSize frame;
+      int top = 0, left = 0, bottom = 0, right = 0;
+      if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        frame = {left + right, top + bottom};
+      }
+      if (const int framed = FittingScale({area.w, area.h}, frame); framed < scale) {
+        scale = framed;
+        SDL_SetWindowSize(window_, kSurfaceWidth * scale, kSurfaceHeight * scale);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      }
+    }
+    scale_ = scale;
+    PlacePicture();
+    return true;
+  }
+
+  bool Failed(const std::string& what) {
+    failure_ = Fail(what).reason;
+    return false;
+  }
+
+  // The picture's place in the window as it is now; a full-screen window may change size after
+  // the window manager has seen it.
+  void PlacePicture() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    picture_ = CentredPicture({width, height}, scale_);
+  }
+
+  void SetIcon() {
+    // SDL reads the pixels only while setting the icon, so the surface may borrow them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(settings_.icon.data()), settings_.iconSize, settings_.iconSize,
+        32, settings_.iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
   }
 
   void DestroyWindow() {
@@ -281,12 +349,12 @@ class SdlService final : public WindowService {
         // last window, is ignored so that one request gives one key.
         if (event.window.event == SDL_WINDOWEVENT_CLOSE)
           platform_->Keys().PushTwoCodeKey(keys::kCloseRequest);
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) PlacePicture();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           presentDue_ = true;
-          exposed_ = true;
+          wholeWindowDue_ = true;
         }
-        // A new size may come with a new surface, perhaps at the old address.
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) mirror_.Forget();
         break;
       case SDL_USEREVENT:
         if (event.user.code == kPictureChanged) presentDue_ = true;
@@ -300,7 +368,8 @@ class SdlService final : public WindowService {
     std::uint16_t bits = buttons_;
     if (modifiers_ & KMOD_SHIFT) bits |= kShiftHeld;
     if (modifiers_ & KMOD_CTRL) bits |= kCtrlHeld;
-    platform_->Pointer().Set(x, y, bits);
+    platform_->Pointer().Set(SurfacePixel(x, picture_.left, picture_.scale),
+                             SurfacePixel(y, picture_.top, picture_.scale), bits);
   }
 
   void PushKeys(const std::vector<KeyCode>& codes) {
@@ -319,29 +388,29 @@ class SdlService final : public WindowService {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     RowSpan rows;
     if (surface && SDL_LockSurface(surface) == 0) {
-      const Uint32 format = surface->format->format;
-      // The surface keeps its pixels from one picture to the next, so only the rows that changed
-      // are written, and only they go to the display.
-      if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
-        rows = platform_->MirrorShownArgb(mirror_, static_cast<std::uint32_t*>(surface->pixels),
-                                          surface->pitch / 4);
-      } else {
-        // A display of another depth: through a copy in our format, converted by SDL.
-        staging_.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
-        rows = platform_->MirrorShownArgb(mirror_, staging_.data(), kSurfaceWidth);
-        if (!rows.Empty())
-          SDL_ConvertPixels(kSurfaceWidth, kSurfaceHeight, SDL_PIXELFORMAT_ARGB8888,
-                            staging_.data(), kSurfaceWidth * 4, format, surface->pixels,
-                            surface->pitch);
+      if (surface->pixels != surfacePixels_ || surface->pitch != surfacePitch_) {
+        surfacePixels_ = surface->pixels;
+        surfacePitch_ = surface->pitch;
+        wholeWindowDue_ = true;
       }
+      if (wholeWindowDue_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        // The fill covered the picture too, so all of it is written again.
+        mirror_.Forget();
+      }
+      rows = CopyPicture(*surface);
       SDL_UnlockSurface(surface);
-      if (exposed_) {
+      if (wholeWindowDue_) {
         SDL_UpdateWindowSurface(window_);
       } else if (!rows.Empty()) {
-        const SDL_Rect changed{0, rows.first, kSurfaceWidth, rows.last - rows.first + 1};
+        // The border around a full-screen picture never changes once it is black, and neither
+        // do the picture's rows that the page kept.
+        const SDL_Rect shown = ShownRectangle(*surface);
+        const SDL_Rect changed{shown.x, shown.y + rows.first * picture_.scale, shown.w,
+                               (rows.last - rows.first + 1) * picture_.scale};
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
       }
-      exposed_ = false;
+      wholeWindowDue_ = false;
     }
     presentDue_ = false;
     // A picture holds back the next one for a refresh, except until the program's first picture
@@ -351,12 +420,71 @@ class SdlService final : public WindowService {
     if (changedPictures_ == 2) lastPresent_ = Clock::now();
   }
 
+  // The part of the window surface that the picture covers.
+  SDL_Rect ShownRectangle(const SDL_Surface& surface) const {
+    SDL_Rect picture{picture_.left, picture_.top, kSurfaceWidth * picture_.scale,
+                     kSurfaceHeight * picture_.scale};
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect shown{};
+    SDL_IntersectRect(&picture, &whole, &shown);
+    return shown;
+  }
+
+  // The shown page into the window surface at the picture's place; returns the page's rows
+  // written. The surface and the copy below keep their pixels from one picture to the next, so
+  // only the rows that changed are written. At scale 1 the page is converted straight into the
+  // surface; otherwise it is converted into a copy, which is all the time the program's thread may
+  // wait on the page lock, and enlarged from there.
+  RowSpan CopyPicture(SDL_Surface& surface) {
+    const SDL_Rect shown = ShownRectangle(surface);
+    const bool wholePicture =
+        shown.w == kSurfaceWidth * picture_.scale && shown.h == kSurfaceHeight * picture_.scale;
+    if (!wholePicture) return {};  // a window not yet the size it asked for shows nothing
+    auto* pixels = static_cast<std::uint8_t*>(surface.pixels) +
+                   std::ptrdiff_t(shown.y) * surface.pitch +
+                   std::ptrdiff_t(shown.x) * surface.format->BytesPerPixel;
+    const Uint32 format = surface.format->format;
+    const bool ours = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (ours && picture_.scale == 1)
+      return platform_->MirrorShownArgb(mirror_, reinterpret_cast<std::uint32_t*>(pixels),
+                                        surface.pitch / 4);
+    page_.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
+    const RowSpan rows = platform_->MirrorShownArgb(mirror_, page_.data(), kSurfaceWidth);
+    if (rows.Empty()) return rows;
+    const std::uint32_t* band = page_.data() + std::ptrdiff_t(rows.first) * kSurfaceWidth;
+    const int bandRows = rows.last - rows.first + 1;
+    const int scale = picture_.scale;
+    if (ours) {
+      EnlargePicture(band, kSurfaceWidth, bandRows, scale,
+                     reinterpret_cast<std::uint32_t*>(pixels) +
+                         std::ptrdiff_t(rows.first) * scale * (surface.pitch / 4),
+                     surface.pitch / 4);
+      return rows;
+    }
+    // A display of another depth: enlarged in our format, then converted by SDL.
+    enlarged_.resize(std::size_t(shown.w) * shown.h);
+    EnlargePicture(band, kSurfaceWidth, bandRows, scale, enlarged_.data(), shown.w);
+    SDL_ConvertPixels(shown.w, bandRows * scale, SDL_PIXELFORMAT_ARGB8888, enlarged_.data(),
+                      shown.w * 4, format,
+                      pixels + std::ptrdiff_t(rows.first) * scale * surface.pitch, surface.pitch);
+    return rows;
+  }
+
+  const SdlWindowSettings settings_;
   WindowedPlatform* platform_ = nullptr;
   SDL_Window* window_ = nullptr;
-  std::vector<std::uint32_t> staging_;
+  std::string failure_;
+  int scale_ = 1;
+  PictureInWindow picture_;
+  // The shown page at scale 1, and for a display of another depth the enlarged picture.
+  std::vector<std::uint32_t> page_;
+  std::vector<std::uint32_t> enlarged_;
+  // What the surface and the page's copy hold, so that a present writes only the rows that
+  // changed; a new surface, perhaps at the old address, is known by its pixels and pitch.
   ArgbMirror mirror_;
-  // The display lost what it showed of the window: the next picture goes to it whole.
-  bool exposed_ = true;
+  const void* surfacePixels_ = nullptr;
+  int surfacePitch_ = 0;
+  bool wholeWindowDue_ = false;
   Clock::duration frameInterval_{};
   Clock::time_point lastPresent_{};
   int changedPictures_ = 0;  // since the window opened, counted up to 2
@@ -368,8 +496,9 @@ class SdlService final : public WindowService {
 
 }  // namespace
 
-int RunInSdlWindow(const std::function<int(Platform&)>& program) {
-  SdlService service;
+int RunInSdlWindow(const std::function<int(Platform&)>& program,
+                   const SdlWindowSettings& settings) {
+  SdlService service(settings);
   return RunProgramInWindow(service, program);
 }
 

@@ -57,6 +57,8 @@ struct RealWindowSession::Impl {
   std::optional<int> exitStatus;
   Display* display = nullptr;
   Window window = 0;
+  int width = kWidth;
+  int height = kHeight;
 
   ~Impl() {
     if (pid > 0 && !exitStatus) {
@@ -87,9 +89,9 @@ struct RealWindowSession::Impl {
   }
 
   std::optional<Picture> TryCapture() {
-    std::optional<std::vector<Rgb>> pixels = ReadWindowRows(display, window, 0, kHeight);
+    std::optional<std::vector<Rgb>> pixels = ReadWindowRows(display, window, 0, height, width);
     if (!pixels) return std::nullopt;
-    return Picture{kWidth, kHeight, std::move(*pixels)};
+    return Picture{width, height, std::move(*pixels)};
   }
 };
 
@@ -99,23 +101,33 @@ RealWindowSession::~RealWindowSession() = default;
 std::unique_ptr<RealWindowSession> RealWindowSession::Start(const std::string& executable,
                                                             const std::string& caption,
                                                             std::chrono::milliseconds timeout) {
-  return Launch("", -1, executable, caption, timeout);
+  return Launch("", -1, executable, {}, caption, timeout, kWidth, kHeight);
 }
 
 std::unique_ptr<RealWindowSession> RealWindowSession::StartOn(const std::string& display,
                                                               int errorsFd,
                                                               const std::string& executable,
                                                               const std::string& caption) {
-  return Launch(display, errorsFd, executable, caption, 15s);
+  return Launch(display, errorsFd, executable, {}, caption, 15s, kWidth, kHeight);
 }
 
-std::unique_ptr<RealWindowSession> RealWindowSession::Launch(const std::string& display,
-                                                             int errorsFd,
-                                                             const std::string& executable,
-                                                             const std::string& caption,
-                                                             std::chrono::milliseconds timeout) {
+std::unique_ptr<RealWindowSession> RealWindowSession::StartSized(
+    const std::string& display, const std::string& executable,
+    const std::vector<std::string>& arguments, const std::string& caption, int width, int height) {
+  return Launch(display, -1, executable, arguments, caption, 15s, width, height);
+}
+
+std::unique_ptr<RealWindowSession> RealWindowSession::Launch(
+    const std::string& display, int errorsFd, const std::string& executable,
+    const std::vector<std::string>& arguments, const std::string& caption,
+    std::chrono::milliseconds timeout, int width, int height) {
   XSetErrorHandler(IgnoreXErrors);
   auto impl = std::make_unique<Impl>();
+  impl->width = width;
+  impl->height = height;
+  std::vector<char*> argv{const_cast<char*>(executable.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   impl->display = OpenDisplay(display);
   if (!impl->display) return nullptr;
   impl->pid = fork();
@@ -123,7 +135,7 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Launch(const std::string& 
   if (impl->pid == 0) {
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     if (errorsFd >= 0) dup2(errorsFd, 2);
-    execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+    execv(executable.c_str(), argv.data());
     _exit(127);
   }
   // Mapped is not yet drawn: the first picture is there once captures stop changing, and a

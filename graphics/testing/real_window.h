@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "graphics/headless/png_file.h"
 
@@ -25,9 +26,15 @@ class RealWindowSession {
   static std::unique_ptr<RealWindowSession> StartOn(const std::string& display, int errorsFd,
                                                     const std::string& executable,
                                                     const std::string& caption);
+  // The same with arguments, for a window of the given size (a scaled or full-screen one).
+  static std::unique_ptr<RealWindowSession> StartSized(const std::string& display,
+                                                       const std::string& executable,
+                                                       const std::vector<std::string>& arguments,
+                                                       const std::string& caption, int width,
+                                                       int height);
   ~RealWindowSession();  // kills the program if it still runs
 
-  // Pointer positions are surface pixels of the window (0..799, 0..599).
+  // Pointer positions are window pixels: surface pixels of an unscaled window (0..799, 0..599).
   void MovePointer(int x, int y);
   // button: 1 left, 2 middle, 3 right (X numbering).
   void PressButton(int button);
@@ -43,7 +50,7 @@ class RealWindowSession {
   // Asks the window to close as a window manager would (WM_DELETE_WINDOW).
   void RequestClose();
 
-  // The window's 800 x 600 picture as it is on the screen now.
+  // The window's picture (800 x 600 unless started sized) as it is on the screen now.
   Picture Capture();
   // Polls Capture until the pixel has the colour; false after the timeout.
   bool WaitForPixel(int x, int y, Rgb colour,
@@ -59,8 +66,10 @@ class RealWindowSession {
   struct Impl;
   static std::unique_ptr<RealWindowSession> Launch(const std::string& display, int errorsFd,
                                                    const std::string& executable,
+                                                   const std::vector<std::string>& arguments,
                                                    const std::string& caption,
-                                                   std::chrono::milliseconds timeout);
+                                                   std::chrono::milliseconds timeout, int width,
+                                                   int height);
   explicit RealWindowSession(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <thread>
 
 namespace graphics::testing {
@@ -65,16 +66,23 @@ Window FindMappedWindow(Display* display, const std::string& caption) {
   return found;
 }
 
-std::optional<std::vector<Rgb>> ReadWindowRows(Display* display, Window window, int y, int count) {
-  constexpr int kWidth = 800;
-  XImage* image = XGetImage(display, window, 0, y, kWidth, unsigned(count), AllPlanes, ZPixmap);
+std::optional<std::vector<Rgb>> ReadWindowRows(Display* display, Window window, int y, int count,
+                                               int width) {
+  const int kWidth = width;
+  XImage* image =
+      XGetImage(display, window, 0, y, unsigned(kWidth), unsigned(count), AllPlanes, ZPixmap);
   if (!image) return std::nullopt;
   const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
             blueShift = Shift(image->blue_mask);
   std::vector<Rgb> pixels(std::size_t(kWidth) * count);
+  // 32-bit pixels are read straight from the image's rows: XGetPixel per pixel takes most of a
+  // second for a window scaled three times.
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
   for (int row = 0; row < count; ++row) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(
+        image->data + std::ptrdiff_t(row) * image->bytes_per_line);
     for (int x = 0; x < kWidth; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, row);
+      const unsigned long pixel = direct ? line[x] : XGetPixel(image, x, row);
       pixels[std::size_t(row) * kWidth + x] = {
           std::uint8_t((pixel & image->red_mask) >> redShift),
           std::uint8_t((pixel & image->green_mask) >> greenShift),
