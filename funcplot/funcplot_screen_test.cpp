@@ -147,7 +147,7 @@ TEST(FuncPlot, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
 
 // Every call and every slide stay exactly as the digest recorded them. After a deliberate change
 // of a slide or the calls, take the new digest from the failure message.
-TEST(FuncPlot, SlidesMakeTheRecordedCallsAndPagesExactly) {
+TEST(RecordedRun, SixSlidesMakeTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
   graphics::RunDigest digest;

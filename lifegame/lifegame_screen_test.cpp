@@ -373,7 +373,7 @@ FrameInput InputAfterFrame(int frame) {
   return {400, 300, 0, 27};
 }
 
-TEST(LifeScreen, LongRunMakesTheRecordedCallsAndPagesExactly) {
+TEST(RecordedRun, DragsClicksAndStepsMakeTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
   graphics::RunDigest digest;

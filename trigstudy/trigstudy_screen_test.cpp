@@ -258,7 +258,7 @@ TEST(TrigStudy, AFrameAfterTheSurfaceChangesSizeDrawsForTheNewSize) {
 // Every call and every shown page of a sweep stay exactly as the digest recorded them: the
 // pointer on every column, then beyond the right edge, at changing heights and buttons. After a
 // deliberate change of the picture or the calls, take the new digest from the failure message.
-TEST(TrigStudy, SweepMakesTheRecordedCallsAndPagesExactly) {
+TEST(RecordedRun, PointerSweepMakesTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
   graphics::RunDigest digest;
