@@ -104,7 +104,14 @@ inline void FillRect(Page& page, const ClipRect& visible, long long xa, long lon
   } else if (length >= 16 && length <= 32) {
     // The width of a lifegame cell: two overlapping stores a row, chosen once for all rows.
     const __m128i sixteen = _mm_set1_epi8(char(colour));
-    for (std::size_t at = first; at < end; at += width) {
+    std::size_t at = first;
+    for (; at + width < end; at += 2 * width) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + length - 16), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + width), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + width + length - 16), sixteen);
+    }
+    if (at < end) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at), sixteen);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + length - 16), sixteen);
     }
@@ -121,7 +128,14 @@ inline void OutlineInside(Page& page, int xa, int ya, int xb, int yb, std::uint8
   std::uint8_t* at = &page.At(xa, ya);
   std::uint8_t* const bottom = &page.At(xa, yb);
   FillSpan(at, length, colour);
-  for (at += width; at < bottom; at += width) {
+  // The sides two rows a turn.
+  for (at += width; at + width < bottom; at += 2 * width) {
+    at[0] = colour;
+    at[length - 1] = colour;
+    at[width] = colour;
+    at[width + length - 1] = colour;
+  }
+  if (at < bottom) {
     at[0] = colour;
     at[length - 1] = colour;
   }
