@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps deps-run build test-asan test-tsan bench measure-window fuzz long-run valgrind \
-        deps-package package package-check
+        deps-package package package-check web serve test-web
 
 # What building and running the programs needs; `deps` adds the tests' and benchmarks' packages.
 deps-run:
@@ -76,3 +76,29 @@ long-run: build
 # The headless end-to-end tests under valgrind memcheck.
 valgrind: build
 	@tools/valgrind.sh $(BUILD)
+
+# The browser build: the site in $(WEB_BUILD)/site, ready to copy to any static web host. The
+# desktop build bakes the glyphs and draws the reference frames; Emscripten builds the rest.
+WEB_BUILD ?= build-web
+PORT ?= 8000
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+web:
+	@tools/ensure-deps.sh run
+	@tools/ensure-web-deps.sh build
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target baked_glyphs frame_prints
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DTG_TESTS=OFF \
+	  -DTG_BENCH=OFF -DTG_BAKED_GLYPHS=$(abspath $(BUILD))/web/glyphs.bin >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "the site: $(WEB_BUILD)/site"
+
+# Serves the site on this machine and prints the address; Ctrl+C ends it.
+serve: web
+	@node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+
+# The desktop and WebAssembly builds' frames compared, then the site in Chromium and Firefox.
+test-web: web
+	@tools/ensure-web-deps.sh test
+	@tools/test-web.sh $(BUILD) $(WEB_BUILD)

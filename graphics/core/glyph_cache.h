@@ -38,8 +38,10 @@ struct SizeMetrics {
 };
 
 // The embedded font, rasterised once per (size, character) and kept. Glyphs are hinted for
-// monochrome output. A character the font lacks gets its .notdef glyph; if FreeType fails,
-// `Usable` is false and every glyph is empty.
+// monochrome output. A character the font lacks gets its .notdef glyph; if the font cannot be
+// read, `Usable` is false and every glyph is empty.
+class GlyphSource;
+
 class GlyphCache {
  public:
   static constexpr int kSmallestSize = 1;
@@ -58,7 +60,6 @@ class GlyphCache {
   const Glyph& GlyphOf(int size, char32_t character);
 
  private:
-  struct FreeType;
   struct SizeCache {
     SizeMetrics metrics;
     std::array<std::unique_ptr<Glyph>, 256> latin1;
@@ -66,9 +67,8 @@ class GlyphCache {
   };
 
   SizeCache& CacheFor(int size);
-  Glyph Rasterise(const SizeMetrics& metrics, char32_t character);
 
-  std::unique_ptr<FreeType> freeType_;
+  std::unique_ptr<GlyphSource> source_;
   std::array<std::unique_ptr<SizeCache>, kLargestSize + 1> sizes_;
 };
 

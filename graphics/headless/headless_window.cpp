@@ -1,7 +1,5 @@
 #include "graphics/headless/headless_window.h"
 
-#include "graphics/headless/png_file.h"
-
 namespace graphics {
 
 OpenStatus HeadlessWindow::OpenGraphWindow(std::int16_t& driver, std::int16_t& mode,
@@ -49,10 +47,6 @@ void HeadlessWindow::MovePointer(int x, int y) { Pointer().Set(x, y, Pointer().G
 void HeadlessWindow::SetButtons(std::uint16_t buttons) {
   PointerSnapshot now = Pointer().Get();
   Pointer().Set(now.x, now.y, buttons);
-}
-
-void HeadlessWindow::SaveShownPng(const std::string& path) const {
-  WritePng(path, kSurfaceWidth, kSurfaceHeight, ShownPicture());
 }
 
 }  // namespace graphics

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "graphics/headless/headless_window.h"
+
 namespace graphics {
 
 static_assert(sizeof(Rgb) == 3, "pixels are handed to libpng as packed RGB");
@@ -41,6 +43,12 @@ std::optional<Picture> ReadPng(const std::string& path) {
     return std::nullopt;
   }
   return picture;
+}
+
+// Here rather than with the rest of the headless window, so that a build without libpng (the
+// browser's) can use the window.
+void HeadlessWindow::SaveShownPng(const std::string& path) const {
+  WritePng(path, kSurfaceWidth, kSurfaceHeight, ShownPicture());
 }
 
 }  // namespace graphics

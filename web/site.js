@@ -1,0 +1,179 @@
+'use strict';
+// The page around the canvas window: starts the chosen program in the WebAssembly module, shows
+// its pictures at the display's refresh, and hands it keys and the pointer in surface pixels.
+
+const kPrograms = {
+  lifegame: {
+    number: 0,
+    help: 'Left button: switch the cell under the pointer on or off; hold it and drag to switch ' +
+          'each cell you pass. Space: one generation. Right button held: one generation per ' +
+          'frame. Escape: end.',
+  },
+  trigstudy: {
+    number: 1,
+    help: 'Move the mouse left and right: the pointer\'s horizontal position is the angle, from ' +
+          '\u2212\u03c0 at the left edge to \u03c0 at the right. Any key ends the program.',
+  },
+  funcplot: {
+    number: 2,
+    help: 'Any key shows the next graph; a key without a character (arrows, function keys) ' +
+          'counts twice. The key after the sixth graph ends the program.',
+  },
+};
+const kWidth = 800, kHeight = 600;
+const kOverdue = 20;  // milliseconds without a picture, beyond one refresh at 60 Hz
+
+const canvas = document.getElementById('screen');
+const context = canvas.getContext('2d', {alpha: false});
+const name = location.search.slice(1) in kPrograms ? location.search.slice(1) : 'lifegame';
+
+// Figures for the tests and the README, read by the browser tests.
+const stats = window.tgStats = {
+  firstPicture: null, moduleReady: null, paints: 0, running: false, endedStatus: null,
+  frames: () => (module ? module._tg_frames() : 0),  // the program's frames since it started
+  afterPaint: null,  // a test's hook, called with the time of each paint that changed the canvas
+};
+
+let module = null;
+let paintRequested = false;
+let resumeTurn = null;
+let resumeOnKey = null;
+let resumeAfterPaint = null;
+let lastPaint = 0;
+
+// Pictures: at most one per animation frame, and only when the shown page changed.
+function requestPaint() {
+  if (paintRequested) return;
+  paintRequested = true;
+  requestAnimationFrame(paint);
+}
+
+function paint(time) {
+  paintRequested = false;
+  lastPaint = performance.now();
+  const pixels = module._tg_picture();
+  if (pixels !== 0) {
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, pixels, kWidth * kHeight * 4);
+    context.putImageData(new ImageData(bytes, kWidth, kHeight), 0, 0);
+    if (stats.firstPicture === null) stats.firstPicture = performance.now();
+    ++stats.paints;
+    if (stats.afterPaint) stats.afterPaint(time, bytes);
+  }
+  const resume = resumeAfterPaint;
+  resumeAfterPaint = null;
+  if (resume) resume();
+}
+
+// The program's turns: it gives the browser one between slices of work and while it waits for a
+// key. A message comes back sooner than a timer, which browsers hold back by 4 ms once nested.
+const turns = new MessageChannel();
+turns.port1.onmessage = () => {
+  const resume = resumeTurn;
+  resumeTurn = null;
+  if (resume) resume();
+};
+
+const tgWindow = {
+  opened(caption) {
+    document.getElementById('caption').textContent = caption;
+    document.title = caption;
+  },
+  closed() { requestPaint(); },
+  giveTurn(pictureChanged) {
+    if (pictureChanged) requestPaint();
+    // A browser that lets the program's turns crowd out its animation frames (Firefox does) gets
+    // its next frame before the program goes on, once a frame is overdue.
+    if (paintRequested && performance.now() - lastPaint > kOverdue)
+      return new Promise(resolve => { resumeAfterPaint = resolve; });
+    return new Promise(resolve => { resumeTurn = resolve; turns.port2.postMessage(0); });
+  },
+  waitForKey(pictureChanged) {
+    if (pictureChanged) requestPaint();
+    return new Promise(resolve => { resumeOnKey = resolve; });
+  },
+};
+
+// Input. Positions go through the canvas's shown size, whatever CSS, zoom or the device pixel
+// ratio made of it; positions outside the canvas while a button is held still count, as on the
+// desktop, where the window captures the mouse.
+function pointer(event) {
+  if (!stats.running) return;
+  const box = canvas.getBoundingClientRect();
+  const x = Math.floor((event.clientX - box.left) * kWidth / box.width);
+  const y = Math.floor((event.clientY - box.top) * kHeight / box.height);
+  let bits = event.buttons & 7;
+  if (event.shiftKey) bits |= 8;
+  if (event.ctrlKey) bits |= 16;
+  module._tg_pointer(x, y, bits);
+}
+canvas.addEventListener('pointerdown', event => {
+  canvas.focus();
+  canvas.setPointerCapture(event.pointerId);
+  pointer(event);
+  event.preventDefault();
+});
+canvas.addEventListener('pointermove', pointer);
+canvas.addEventListener('pointerup', pointer);
+canvas.addEventListener('contextmenu', event => event.preventDefault());
+
+// A key's name as NUL-terminated UTF-8 in one of the module's 64-byte fields; names longer than
+// a key's ("ArrowRight", "é") never come near the end.
+const encoder = new TextEncoder();
+function writeName(name, at) {
+  const bytes = encoder.encode(name).subarray(0, 63);
+  module.HEAPU8.set(bytes, at);
+  module.HEAPU8[at + bytes.length] = 0;
+}
+
+canvas.addEventListener('keydown', event => {
+  if (!stats.running || event.isComposing) return;
+  const names = module._tg_key_names();
+  writeName(event.key, names);
+  writeName(event.code, names + 64);
+  const used = module._tg_key_down(event.ctrlKey, event.altKey);
+  if (!used) return;
+  event.preventDefault();  // no scrolling on space and arrows, no focus moving on Tab
+  const resume = resumeOnKey;
+  resumeOnKey = null;
+  if (resume) resume();
+});
+
+// Whole factors of device pixels per surface pixel, so that no pixel is blurred or doubled
+// unevenly; the largest that fits the window's width, and at least one.
+function fit() {
+  const ratio = window.devicePixelRatio || 1;
+  const room = document.documentElement.clientWidth - 16;
+  const factor = Math.max(1, Math.floor(room * ratio / kWidth));
+  canvas.style.width = `${kWidth * factor / ratio}px`;
+  canvas.style.height = `${kHeight * factor / ratio}px`;
+}
+window.addEventListener('resize', fit);
+fit();
+
+function start() {
+  document.getElementById('ended').hidden = true;
+  stats.running = true;
+  stats.endedStatus = null;
+  canvas.focus();
+  requestPaint();
+  module.ccall('tg_run', 'number', ['number'], [kPrograms[name].number], {async: true})
+      .then(status => {
+        stats.running = false;
+        stats.endedStatus = status;
+        requestPaint();
+        document.getElementById('ended').hidden = false;
+        document.getElementById('again').focus();
+      }, error => {
+        stats.running = false;
+        console.error(`the program stopped: ${error}`);
+      });
+}
+
+document.querySelector(`nav a[data-program="${name}"]`).setAttribute('aria-current', 'page');
+document.getElementById('help').textContent = kPrograms[name].help;
+document.getElementById('again').addEventListener('click', start);
+createTeachingPrograms({tgWindow}).then(instance => {
+  module = instance;
+  stats.moduleReady = performance.now();
+  start();
+});
