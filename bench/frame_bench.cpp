@@ -2,6 +2,7 @@
 // Figures only: nothing here passes or fails on speed. The table's time is per frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "bench/picture_recorder.h"
 #include "bench/pixman_picture.h"
 #include "funcplot/funcplot_screen.h"
+#include "graphics/core/argb_mirror.h"
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
 #include "graphics/sdl/window_scale.h"
@@ -209,8 +211,8 @@ void FuncplotSlides(benchmark::State& state) {
 }
 BENCHMARK(FuncplotSlides);
 
-// What the window does with the shown page each time it presents: take the page lock and write
-// 32-bit pixels into a texture-sized buffer.
+// Writing the shown page whole, under the page lock, as 32-bit pixels into a surface-sized buffer:
+// what the window does with its first picture and whenever its surface is new.
 void ShowPage(benchmark::State& state, graphics::SurfacePlatform& window) {
   std::vector<std::uint32_t> argb(800 * 600);
   for (auto _ : state) {
@@ -235,6 +237,61 @@ void ShowTrigPage(benchmark::State& state) {
   state.SetLabel("the page of a TrigFrame, pointer x = 300");
 }
 BENCHMARK(ShowTrigPage)->Name("ShowPage/trigstudy");
+
+// What the window does from one picture to the next: its surface keeps the last picture, so it
+// writes only the rows that changed. The two windows' pages are shown in turn, each time the
+// change from one frame to the next; "rows" counts the rows written per picture.
+void ShowNextPage(benchmark::State& state, graphics::SurfacePlatform& one,
+                  graphics::SurfacePlatform& next) {
+  std::vector<std::uint32_t> argb(800 * 600);
+  graphics::ArgbMirror mirror;
+  one.MirrorShownArgb(mirror, argb.data(), 800);
+  bool showNext = true;
+  double rows = 0;
+  for (auto _ : state) {
+    const graphics::RowSpan written =
+        (showNext ? next : one).MirrorShownArgb(mirror, argb.data(), 800);
+    rows += written.Empty() ? 0 : written.last - written.first + 1;
+    showNext = !showNext;
+    benchmark::DoNotOptimize(argb.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+}
+
+// The set-up script cut short by Escape at frame `last`: the page shown is the board with the
+// cells that the frames before it switched on.
+BenchWindow::FrameHook LifeScriptUntil(int last) {
+  return [script = LifeScript([] { return false; }), last](BenchWindow& window, int frame) mutable {
+    if (frame == last) {
+      window.PressKey(graphics::keys::kEscape);
+    } else {
+      script(window, frame);
+    }
+  };
+}
+
+void ShowNextLifePage(benchmark::State& state) {
+  // Cell i of the script is switched on in frame i + 2 and drawn live from frame i + 3 on.
+  const auto cell = std::find_if(kLiveCells.begin(), kLiveCells.end(),
+                                 [](LifeCell c) { return c.column == 25 && c.row == 10; });
+  const int i = int(cell - kLiveCells.begin());
+  BenchWindow one(LifeScriptUntil(i + 3)), next(LifeScriptUntil(i + 4));
+  lifegame::RunLifeGame(one);
+  lifegame::RunLifeGame(next);
+  ShowNextPage(state, one, next);
+  state.SetLabel("two frames of a drag: cell (25, 10) switched on");
+}
+BENCHMARK(ShowNextLifePage)->Name("ShowNextPage/lifegame");
+
+void ShowNextTrigPage(benchmark::State& state) {
+  BenchWindow one(TrigFrameAt(300)), next(TrigFrameAt(307));
+  trigstudy::RunTrigStudy(one);
+  trigstudy::RunTrigStudy(next);
+  ShowNextPage(state, one, next);
+  state.SetLabel("two frames of TrigFrame's sweep: pointer x = 300 and 307");
+}
+BENCHMARK(ShowNextTrigPage)->Name("ShowNextPage/trigstudy");
 
 // What a window at scale N does with the page: at scale 1 the page goes straight into the window
 // surface; above it is copied out under the lock and then enlarged into a surface N x N times as

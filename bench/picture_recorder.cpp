@@ -31,6 +31,7 @@ void PictureRecorder::Keep(DrawOp op, Colour colour) {
   if (!recording_) return;
   const std::uint8_t index = PaletteEntryOf(colour);
   op.index = index;
+  op.argument = graphics::PaletteColour{index};
   op.colour = graphics::DefaultPalette()[index];
   op.thickness = thickness_;
   ops_.push_back(std::move(op));
@@ -102,7 +103,7 @@ void DrawOnPlatform(const std::vector<DrawOp>& ops, graphics::Platform& platform
   // Pen thickness and text anchor are set only when they change, as the programs set them.
   int thickness = 0, horizontal = -1, vertical = -1;
   auto pen = [&](const DrawOp& op) {
-    platform.SetPenColour(graphics::PaletteColour{op.index});
+    platform.SetPenColour(op.argument);
     if (op.thickness == thickness) return;
     thickness = op.thickness;
     platform.SetPenStyle(graphics::kSolidLine, 0, std::int16_t(thickness));
@@ -114,7 +115,7 @@ void DrawOnPlatform(const std::vector<DrawOp>& ops, graphics::Platform& platform
         platform.ClearScreen();
         break;
       case DrawOp::kFillBox:
-        platform.SetFillPattern(graphics::kSolidFill, graphics::PaletteColour{op.index});
+        platform.SetFillPattern(graphics::kSolidFill, op.argument);
         platform.FillBox(at(op.x1), at(op.y1), at(op.x2), at(op.y2));
         break;
       case DrawOp::kOutlineBox:

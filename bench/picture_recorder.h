@@ -14,6 +14,9 @@ struct DrawOp {
   enum Kind { kClear, kFillBox, kOutlineBox, kLine, kCircle, kText };
   Kind kind = kClear;
   std::uint8_t index = 0;  // palette entry
+  // The entry as a platform call's colour argument, made once as the programs make theirs: a
+  // variant built for each call is written a byte at a time and read back whole, a stall per call.
+  graphics::Colour argument = graphics::PaletteColour{0};
   graphics::Rgb colour{0, 0, 0};
   int thickness = 1;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a circle keeps its centre in x1, y1 and radius in x2

@@ -9,6 +9,7 @@
 #include "graphics/core/page.h"
 #include "graphics/headless/call_recorder.h"
 #include "graphics/headless/headless_window.h"
+#include "graphics/headless/run_digest.h"
 
 namespace funcplot {
 namespace {
@@ -142,6 +143,26 @@ TEST(FuncPlot, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("no display"), std::string::npos) << said;
   EXPECT_EQ(window.NextKeyCalls(), 0);
+}
+
+// Every call and every slide stay exactly as the digest recorded them. After a deliberate change
+// of a slide or the calls, take the new digest from the failure message.
+TEST(RecordedRun, SixSlidesMakeTheSameCallsAndPages) {
+  HeadlessWindow window;
+  graphics::CallRecorder recorder(&window);
+  graphics::RunDigest digest;
+  for (int key = 1; key <= 6; ++key) {
+    window.AtNextKey(key, [&](HeadlessWindow& w) {
+      digest.AddCalls(recorder);
+      digest.AddShownPage(w);
+      w.PressKey(' ');
+    });
+  }
+  ASSERT_EQ(RunFuncPlot(recorder), 0);
+  digest.AddCalls(recorder);
+  EXPECT_EQ(digest.Calls(), 1338u);
+  EXPECT_EQ(digest.Pages(), 6u);
+  EXPECT_EQ(digest.Value(), 0xfa5a8ce653941bf5ULL) << std::hex << "digest 0x" << digest.Value();
 }
 
 }  // namespace

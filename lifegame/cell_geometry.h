@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "graphics/core/pixel_round.h"
 #include "lifegame/life_board.h"
@@ -40,6 +42,38 @@ inline PixelBox PixelsOf(const CellBox& box) {
 // The pointer is compared with the real box, both bounds included, before any rounding.
 inline bool Contains(const CellBox& box, std::int32_t x, std::int32_t y) {
   return box.left <= x && x <= box.right && box.top <= y && y <= box.bottom;
+}
+
+// The cells' edges along one direction, from the boxes of the cells (k, k): since cells are
+// square they serve columns and rows alike. They depend only on the cell size, so a frame loop
+// makes them once per surface instead of working out 2,500 boxes a frame.
+struct CellEdges {
+  double cellSize = std::numeric_limits<double>::quiet_NaN();  // made for; NaN matches no size
+  std::array<long double, kBoardSize> low{}, high{};     // the box's left and right, unrounded
+  std::array<std::int16_t, kBoardSize> first{}, last{};  // and their pixels
+};
+
+inline CellEdges EdgesOf(double cellSize) {
+  CellEdges edges;
+  edges.cellSize = cellSize;
+  for (std::int32_t k = 0; k < kBoardSize; ++k) {
+    const CellBox box = BoxOfCell(cellSize, k, k);
+    const PixelBox pixels = PixelsOf(box);
+    edges.low[k] = box.left;
+    edges.high[k] = box.right;
+    edges.first[k] = pixels.x1;
+    edges.last[k] = pixels.x2;
+  }
+  return edges;
+}
+
+// Whether each cell's real edges along one direction hold the position, both included:
+// Contains(BoxOfCell(size, c, r), x, y) is CellsHolding(edges, x)[c] && CellsHolding(edges, y)[r].
+inline std::array<bool, kBoardSize> CellsHolding(const CellEdges& edges, std::int32_t position) {
+  std::array<bool, kBoardSize> holding{};
+  for (std::int32_t k = 0; k < kBoardSize; ++k)
+    holding[k] = edges.low[k] <= position && position <= edges.high[k];
+  return holding;
 }
 
 // The 800 x 600 surface that the window serves.

@@ -1,5 +1,6 @@
 #include "lifegame/lifegame_screen.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ int LifeGameOnBoard::Run(graphics::Platform& platform) {
   platform.SetTextFont(3, 0, 2);
   platform.SetTextAnchor(0, 0);
   std::int32_t previousButtons = 0;
+  CellEdges edges;
 
   while (true) {
     const std::int32_t x = platform.PointerX();
@@ -55,22 +57,28 @@ int LifeGameOnBoard::Run(graphics::Platform& platform) {
     previousButtons = buttons;
 
     const double cellSize = CellSize(platform.ScreenMaxX());
+    if (cellSize != edges.cellSize) edges = EdgesOf(cellSize);
+    const bool toggling = buttons == kLeftButtonOnly;
+    const std::array<bool, kBoardSize> none{};
+    const std::array<bool, kBoardSize> columnHolds = toggling ? CellsHolding(edges, x) : none;
+    const std::array<bool, kBoardSize> rowHolds = toggling ? CellsHolding(edges, y) : none;
 
     if (buttonsChanged) ReleaseToggleLocks(board);
 
+    // Made once: a colour argument built for each call is written a byte at a time and read back
+    // whole, which stalls each of the 5,000 calls a frame.
+    const graphics::Colour liveFill = graphics::kCyan, cellPen = graphics::kRed;
     // Each cell is drawn before its own hit test, so this frame shows the board before its toggles.
     for (std::int32_t c = 0; c < kBoardSize; ++c) {
       for (std::int32_t r = 0; r < kBoardSize; ++r) {
-        platform.SetFillPattern(graphics::kSolidFill, graphics::kCyan);
-        platform.SetPenColour(graphics::kRed);
-        const CellBox box = BoxOfCell(cellSize, c, r);
-        const PixelBox pixels = PixelsOf(box);
+        platform.SetFillPattern(graphics::kSolidFill, liveFill);
+        platform.SetPenColour(cellPen);
         if (IsShownLive(board, c, r)) {
-          platform.FillBox(pixels.x1, pixels.y1, pixels.x2, pixels.y2);
+          platform.FillBox(edges.first[c], edges.first[r], edges.last[c], edges.last[r]);
         } else {
-          platform.OutlineBox(pixels.x1, pixels.y1, pixels.x2, pixels.y2);
+          platform.OutlineBox(edges.first[c], edges.first[r], edges.last[c], edges.last[r]);
         }
-        if (buttons == kLeftButtonOnly && Contains(box, x, y)) TryToggleCell(board, c, r);
+        if (columnHolds[c] && rowHolds[r]) TryToggleCell(board, c, r);
       }
     }
 

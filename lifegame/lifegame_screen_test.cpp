@@ -11,6 +11,7 @@
 
 #include "graphics/headless/call_recorder.h"
 #include "graphics/headless/headless_window.h"
+#include "graphics/headless/run_digest.h"
 
 namespace lifegame {
 namespace {
@@ -345,6 +346,52 @@ TEST(LifeScreen, WindowThatCannotOpenEndsWithStatusOne) {
   const std::string error = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
   EXPECT_EQ(window.ShownPageCalls(), 0);
+}
+
+// Every call and every shown page of a long run stay exactly as the digest recorded them: drags
+// over many cells (pointer on the cells' shared edges, on the window's edges and over rows out of
+// sight), presses with Shift, a release and a new press, single steps with space, runs of steps
+// with the right button held, then Escape. After a deliberate change of the picture or the calls,
+// take the new digest from the failure message.
+struct FrameInput {
+  int x, y;
+  std::uint16_t buttons;
+  std::uint8_t key;
+};
+
+FrameInput InputAfterFrame(int frame) {
+  using graphics::kLeftButton, graphics::kRightButton, graphics::kShiftHeld;
+  constexpr int kEdges[] = {0, 15, 16, 31, 32, 399, 400, 415, 416, 799};
+  if (frame < 120) return {frame * 37 % 800, frame * 23 % 600, kLeftButton, 0};
+  if (frame < 130) return {0, 0, std::uint16_t(frame % 2 ? kLeftButton : 0), 0};
+  if (frame < 150) return {kEdges[frame % 10], kEdges[frame / 2 % 10] % 600, kLeftButton, 0};
+  if (frame < 160) return {frame * 5, 300, std::uint16_t(kLeftButton | kShiftHeld), 0};
+  if (frame < 175) return {0, 0, 0, std::uint8_t(frame % 3 ? 0 : ' ')};
+  if (frame < 200) return {700, 590, kRightButton, 0};
+  if (frame < 215) return {frame * 53 % 800, frame * 31 % 600, kLeftButton, 0};
+  if (frame < 230) return {frame * 11 % 800, 599, std::uint16_t(kLeftButton | kRightButton), 0};
+  return {400, 300, 0, 27};
+}
+
+TEST(RecordedRun, DragsClicksAndStepsMakeTheSameCallsAndPages) {
+  HeadlessWindow window;
+  graphics::CallRecorder recorder(&window);
+  graphics::RunDigest digest;
+  for (int frame = 1; frame <= 230; ++frame) {
+    window.AtShownPage(frame, [&, frame](HeadlessWindow& w) {
+      digest.AddCalls(recorder);
+      digest.AddShownPage(w);
+      const FrameInput input = InputAfterFrame(frame);
+      w.MovePointer(input.x, input.y);
+      w.SetButtons(input.buttons);
+      if (input.key) w.PressKey(input.key);
+    });
+  }
+  ASSERT_EQ(RunLifeGame(recorder), 0);
+  digest.AddCalls(recorder);
+  EXPECT_EQ(digest.Calls(), 1727310u);
+  EXPECT_EQ(digest.Pages(), 230u);
+  EXPECT_EQ(digest.Value(), 0xc44cc152f948219dULL) << std::hex << "digest 0x" << digest.Value();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ set -uo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
 
-# executable and the gtest filter of its tests that run a whole program
+# executable and the gtest filter of its tests that run a whole program; the long recorded runs
+# (RecordedRun.*, hundreds of frames each) run under AddressSanitizer only, where they take
+# seconds instead of the minute memcheck would take
 runs=(
   "lifegame_tests LifeScreen.*:LifeGameCommandLine.*"
   "trigstudy_tests TrigStudy.*:TrigStudyPicture.*"

@@ -35,31 +35,26 @@ constexpr int kAngleNameRight = 5;  // "O" in the middle of the angle
 constexpr int kAngleNameDown = 13;
 
 // The first line of each direction is the axis through the centre, in white; the rest dark grey.
-void DrawGrid(Platform& platform, const TrigScene& s, std::int16_t maxX, std::int16_t maxY) {
+void DrawGrid(Platform& platform, const TrigBackdrop& b) {
   platform.SetPenColour(graphics::kWhite);
-  const GridLines columns = GridPositions(s.centreX, s.unit, maxX);
-  for (double g : columns.forward) {
-    platform.DrawLine(Pixel(g), 0, Pixel(g), maxY);
+  for (std::int16_t x : b.columnsForward) {
+    platform.DrawLine(x, 0, x, b.maxY);
     platform.SetPenColour(graphics::kDarkGrey);
   }
-  for (double h : columns.backward) platform.DrawLine(Pixel(h), 0, Pixel(h), maxY);
+  for (std::int16_t x : b.columnsBackward) platform.DrawLine(x, 0, x, b.maxY);
 
   platform.SetPenColour(graphics::kWhite);
-  const GridLines rows = GridPositions(s.centreY, s.unit, maxY);
-  for (double g : rows.forward) {
-    platform.DrawLine(0, Pixel(g), maxX, Pixel(g));
+  for (std::int16_t y : b.rowsForward) {
+    platform.DrawLine(0, y, b.maxX, y);
     platform.SetPenColour(graphics::kDarkGrey);
   }
-  for (double h : rows.backward) platform.DrawLine(0, Pixel(h), maxX, Pixel(h));
+  for (std::int16_t y : b.rowsBackward) platform.DrawLine(0, y, b.maxX, y);
 }
 
-// A curve y = centreY - f(t) * unit over one turn, started at the exact -pi.
-template <typename Function>
-void DrawCurve(Platform& platform, const TrigScene& s, graphics::Colour colour, Function f) {
-  const long double R = s.unit, X0 = s.centreX, Y0 = s.centreY;
-  platform.MovePen(Pixel(X0 - kPi * R), Pixel(Y0 - f(-kPi) * R));
+void DrawCurve(Platform& platform, const std::vector<PixelPoint>& points, graphics::Colour colour) {
+  platform.MovePen(points.front().x, points.front().y);
   platform.SetPenColour(colour);
-  for (double t : CurveParameters()) platform.LineToPoint(Pixel(R * t + X0), Pixel(Y0 - f(t) * R));
+  for (std::size_t k = 1; k < points.size(); ++k) platform.LineToPoint(points[k].x, points[k].y);
 }
 
 void DrawAngleArc(Platform& platform, const TrigScene& s) {
@@ -78,6 +73,10 @@ void DrawAngleArc(Platform& platform, const TrigScene& s) {
 }  // namespace
 
 void DrawTrigFrame(Platform& platform, const TrigScene& s, std::int16_t maxX, std::int16_t maxY) {
+  DrawTrigFrame(platform, s, MakeTrigBackdrop(s, maxX, maxY));
+}
+
+void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& backdrop) {
   // The scene's kept values, read as long double so that every expression below is extended.
   const long double R = s.unit, X0 = s.centreX, Y0 = s.centreY, Px = s.pointX, Py = s.pointY;
   const long double angle = s.angle;
@@ -87,7 +86,7 @@ void DrawTrigFrame(Platform& platform, const TrigScene& s, std::int16_t maxX, st
   const std::int16_t textX =
       static_cast<std::int16_t>(Pixel(R * angle + X0 - kValueTextsLeft) + kValueTextsLeft);
 
-  DrawGrid(platform, s, maxX, maxY);
+  DrawGrid(platform, backdrop);
 
   platform.SetPenColour(graphics::kLightGrey);
   platform.DrawCircle(Pixel(X0), Pixel(Y0), Pixel(R));
@@ -99,8 +98,8 @@ void DrawTrigFrame(Platform& platform, const TrigScene& s, std::int16_t maxX, st
   platform.DrawTextAt(textX, Pixel(Y0 + 10) + kDegreesTextDown,
                       "Gra=" + ValueText(180 * angle / kPi, ValuePrecision::kExtended));
 
-  DrawCurve(platform, s, graphics::kPink, [](long double t) { return std::cos(t); });
-  DrawCurve(platform, s, graphics::kCyan, [](long double t) { return std::sin(t); });
+  DrawCurve(platform, backdrop.cosine, graphics::kPink);
+  DrawCurve(platform, backdrop.sine, graphics::kCyan);
 
   platform.SetPenColour(graphics::kPink);
   platform.DrawCircle(angleX, Pixel(Y0 - cosine * R), 3);

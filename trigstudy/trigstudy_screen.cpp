@@ -1,6 +1,7 @@
 #include "trigstudy/trigstudy_screen.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "trigstudy/trig_drawing.h"
 #include "trigstudy/trig_scene.h"
@@ -17,6 +18,7 @@ int RunTrigStudy(graphics::Platform& platform) {
   // Two pages: each frame is drawn on the hidden one and shown at the start of the next, so the
   // window never shows a half-drawn picture.
   std::int16_t page = 0;
+  std::optional<TrigBackdrop> backdrop;
   do {
     platform.SetDrawPage(page);
     page = static_cast<std::int16_t>(1 - page);
@@ -27,7 +29,10 @@ int RunTrigStudy(graphics::Platform& platform) {
     platform.SetPenStyle(graphics::kSolidLine, 0, 1);
     const std::int16_t maxX = platform.ScreenMaxX();
     const std::int16_t maxY = platform.ScreenMaxY();
-    DrawTrigFrame(platform, MakeTrigScene(maxX, maxY, pointerX), maxX, maxY);
+    const TrigScene scene = MakeTrigScene(maxX, maxY, pointerX);
+    if (!backdrop || !IsBackdropOf(*backdrop, scene, maxX, maxY))
+      backdrop = MakeTrigBackdrop(scene, maxX, maxY);
+    DrawTrigFrame(platform, scene, *backdrop);
   } while (!platform.KeyWaiting());  // any key ends it, and stays unread
 
   platform.CloseGraphWindow();

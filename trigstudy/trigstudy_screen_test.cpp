@@ -8,6 +8,8 @@
 
 #include "graphics/headless/call_recorder.h"
 #include "graphics/headless/headless_window.h"
+#include "graphics/headless/run_digest.h"
+#include "trigstudy/trig_drawing.h"
 
 namespace trigstudy {
 namespace {
@@ -204,6 +206,78 @@ TEST(TrigStudy, ButtonsAndVerticalMovementChangeNothing) {
   EXPECT_EQ(PictureWithPointer(300, 10, 0), still);
   EXPECT_EQ(PictureWithPointer(300, 590, 1 | 2 | 8), still);
   EXPECT_NE(PictureWithPointer(301, 200, 0), still);
+}
+
+// A surface whose size changes from frame to frame, seen through the call recorder; it asks to
+// end after the last size.
+class ResizingSurface : public graphics::CallRecorder {
+ public:
+  struct Size {
+    std::int16_t maxX, maxY;
+  };
+  explicit ResizingSurface(std::vector<Size> sizes) : sizes_(std::move(sizes)) {}
+  std::int16_t ScreenMaxX() override { return Now().maxX; }
+  std::int16_t ScreenMaxY() override { return Now().maxY; }
+  void SetShownPage(std::int16_t page) override {
+    ++frames_;
+    CallRecorder::SetShownPage(page);
+  }
+  bool KeyWaiting() override { return frames_ >= int(sizes_.size()); }
+  Size Now() const { return sizes_[std::size_t(frames_ - 1)]; }
+
+ private:
+  std::vector<Size> sizes_;
+  int frames_ = 0;
+};
+
+// The grid and curves kept from one frame serve the next only on the same surface: after each
+// change of size a frame draws what a frame of that size drawn alone draws.
+TEST(TrigStudy, AFrameAfterTheSurfaceChangesSizeDrawsForTheNewSize) {
+  const std::vector<ResizingSurface::Size> sizes = {{799, 599}, {799, 599}, {639, 479},
+                                                    {639, 599}, {799, 599}, {320, 200}};
+  ResizingSurface surface(sizes);
+  surface.RecordQueries(false);
+  ASSERT_EQ(RunTrigStudy(surface), 0);
+  std::vector<std::vector<std::string>> frames;
+  for (const std::string& call : surface.Calls()) {
+    if (call.starts_with("SetDrawPage(")) frames.emplace_back();
+    if (!frames.empty()) frames.back().push_back(call);
+  }
+  ASSERT_EQ(frames.size(), sizes.size());
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    graphics::CallRecorder alone;
+    DrawTrigFrame(alone, MakeTrigScene(sizes[k].maxX, sizes[k].maxY, 0), sizes[k].maxX,
+                  sizes[k].maxY);
+    // Page switch, clear and thin pen come first; the frame's drawing follows.
+    const std::vector<std::string> drawn(frames[k].begin() + 4,
+                                         frames[k].begin() + 4 + alone.Calls().size());
+    EXPECT_EQ(drawn, alone.Calls()) << "frame " << k;
+  }
+}
+
+// Every call and every shown page of a sweep stay exactly as the digest recorded them: the
+// pointer on every column, then beyond the right edge, at changing heights and buttons. After a
+// deliberate change of the picture or the calls, take the new digest from the failure message.
+TEST(RecordedRun, PointerSweepMakesTheSameCallsAndPages) {
+  HeadlessWindow window;
+  graphics::CallRecorder recorder(&window);
+  graphics::RunDigest digest;
+  constexpr int kBeyond[] = {800, 801, 1000, 4000, 65535};
+  constexpr int kFrames = 800 + 5;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    window.AtShownPage(frame, [&, frame](HeadlessWindow& w) {
+      digest.AddCalls(recorder);
+      digest.AddShownPage(w);
+      w.MovePointer(frame <= 800 ? frame - 1 : kBeyond[frame - 801], frame * 7 % 600);
+      w.SetButtons(frame % 5 == 0 ? graphics::kLeftButton : 0);
+      if (frame == kFrames) w.PressKey(' ');
+    });
+  }
+  ASSERT_EQ(RunTrigStudy(recorder), 0);
+  digest.AddCalls(recorder);
+  EXPECT_EQ(digest.Calls(), 174681u);
+  EXPECT_EQ(digest.Pages(), 805u);
+  EXPECT_EQ(digest.Value(), 0xc737b6d3b4787d61ULL) << std::hex << "digest 0x" << digest.Value();
 }
 
 }  // namespace

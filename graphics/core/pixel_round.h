@@ -12,15 +12,16 @@ namespace graphics {
 inline std::int32_t PixelRound(long double value) {
   // rint rounds exactly as nearbyint does, in the current (nearest, ties to even) mode; it only
   // may raise the inexact flag, which nothing reads. gcc makes it one frndint, where nearbyint on
-  // long double is a libm call that saves and restores the x87 state: 50 times the cost, and
-  // lifegame rounds 10,000 values a frame.
+  // long double is a libm call that saves and restores the x87 state: 50 times the cost.
   const long double nearest = std::rint(value);
   if (std::isnan(nearest)) return 0;
   if (nearest <= std::numeric_limits<std::int32_t>::min())
     return std::numeric_limits<std::int32_t>::min();
   if (nearest >= std::numeric_limits<std::int32_t>::max())
     return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(nearest);
+  // A whole number below 2^31 is exact as a double, and a double converts with one instruction,
+  // where an x87 value converts only after two switches of the rounding mode.
+  return static_cast<std::int32_t>(static_cast<double>(nearest));
 }
 
 }  // namespace graphics

@@ -26,6 +26,18 @@ std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern) {
 
 void PlotBoxOutline(Page& page, const ClipRect& clip, const Pen& pen, int x1, int y1, int x2,
                     int y2) {
+  const ClipRect visible = VisiblePart(page, clip);
+  // The box a frame draws by the thousand comes first: thin, solid, wholly visible, more than one
+  // row and one column.
+  if (pen.thickness / 2 == 0 && pen.pattern == 0xFFFF) {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left < right && top < bottom && left >= visible.x1 && right <= visible.x2 &&
+        top >= visible.y1 && bottom <= visible.y2) {
+      OutlineInside(page, left, top, right, bottom, pen.colour);
+      return;
+    }
+  }
   if (x1 == x2 || y1 == y2) {
     PlotLine(page, clip, pen, x1, y1, x2, y2);
     return;
@@ -40,14 +52,11 @@ void PlotBoxOutline(Page& page, const ClipRect& clip, const Pen& pen, int x1, in
     PlotLine(page, clip, pen, int(right), int(top), int(right), int(bottom));
     return;
   }
-  // A solid outline is the same pixels as its four solid sides: two bands of rows, two of columns.
-  const ClipRect visible = VisiblePart(page, clip);
-  if (IsEmpty(visible)) return;
-  if (reach == 0 && left >= visible.x1 && right <= visible.x2 && top >= visible.y1 &&
-      bottom <= visible.y2) {
-    OutlineInside(page, int(left), int(top), int(right), int(bottom), pen.colour);
+  // A solid outline is the same pixels as its four solid sides: two bands of rows, two of columns,
+  // all within the box widened by the reach, which may miss the visible part altogether.
+  if (IsEmpty(visible) || right + reach < visible.x1 || left - reach > visible.x2 ||
+      bottom + reach < visible.y1 || top - reach > visible.y2)
     return;
-  }
   FillRect(page, visible, left - reach, top - reach, right + reach, top + reach, pen.colour);
   FillRect(page, visible, left - reach, bottom - reach, right + reach, bottom + reach, pen.colour);
   FillRect(page, visible, left - reach, top, left + reach, bottom, pen.colour);

@@ -15,25 +15,24 @@ namespace graphics {
 
 namespace {
 
-using ArgbTable = std::array<std::uint32_t, 256>;
+using raster_detail::ArgbTable;
+using raster_detail::ChannelWindows;
 
-ArgbTable ArgbOf(const Palette& palette) {
-  ArgbTable argb;
-  for (int i = 0; i < 256; ++i) {
-    const Rgb c = palette[i];
-    argb[i] = 0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
-  }
-  return argb;
-}
-
-// Pages are mostly long runs of one colour: a block of 16 equal indices is written as one value
-// repeated, which the compiler turns into wide stores, and only mixed blocks use the table.
+// Pages are mostly long runs of one colour and rows much like the row above: a block the same as
+// the block above is a copy of the pixels already written there, a block of 16 equal indices is
+// one value repeated, which the compiler turns into wide stores, and only other blocks use the
+// table. `above` and `targetAbove`, the row above and its pixels, are null for the first row.
 constexpr int kBlock = 16;
 
 void ConvertRowPortable(const std::uint8_t* source, std::uint32_t* target, int width,
-                        const ArgbTable& argb) {
+                        const ArgbTable& argb, const std::uint8_t* above,
+                        const std::uint32_t* targetAbove) {
   int x = 0;
   for (; x + kBlock <= width; x += kBlock) {
+    if (above && std::memcmp(source + x, above + x, kBlock) == 0) {
+      std::memcpy(target + x, targetAbove + x, kBlock * sizeof *target);
+      continue;
+    }
     std::uint64_t half[2];
     std::memcpy(half, source + x, sizeof half);
     const std::uint64_t repeated = 0x0101010101010101ULL * source[x];
@@ -48,22 +47,6 @@ void ConvertRowPortable(const std::uint8_t* source, std::uint32_t* target, int w
 }
 
 #if TG_ARGB_AVX2
-// The palette cut into 16 windows of 16 entries, one byte table per channel and window, for
-// PSHUFB: a block whose indices share their high four bits is looked up 16 pixels at a time.
-struct ChannelWindows {
-  alignas(16) std::uint8_t blue[16][16], green[16][16], red[16][16];
-};
-
-ChannelWindows WindowsOf(const Palette& palette) {
-  ChannelWindows w;
-  for (int i = 0; i < 256; ++i) {
-    w.blue[i / 16][i % 16] = palette[i].blue;
-    w.green[i / 16][i % 16] = palette[i].green;
-    w.red[i / 16][i % 16] = palette[i].red;
-  }
-  return w;
-}
-
 __attribute__((target("avx2"))) inline void Store8(std::uint32_t* at, __m256i pixels) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
 }
@@ -116,15 +99,24 @@ __attribute__((target("avx2"))) inline void ConvertBlockAvx2(const std::uint8_t*
                                       _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh)));
 }
 
-// Runs of 32 equal indices, the bulk of a page, take one test and four stores.
-__attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* source,
-                                                    std::uint32_t* target, int width,
-                                                    const ArgbTable& argb,
-                                                    const ChannelWindows& windows) {
+// Runs of 32 equal indices, the bulk of a page, take one test and four stores; so do runs the same
+// as the row above, whose pixels are copied.
+__attribute__((target("avx2"))) void ConvertRowAvx2(
+    const std::uint8_t* source, std::uint32_t* target, int width, const ArgbTable& argb,
+    const ChannelWindows& windows, const std::uint8_t* above, const std::uint32_t* targetAbove) {
   constexpr int kRun = 2 * kBlock;
   int x = 0;
   for (; x + kRun <= width; x += kRun) {
     const __m256i indices = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+    if (above) {
+      const __m256i up = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + x));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(indices, up)) == -1) {
+        for (int k = 0; k < kRun; k += 8)
+          Store8(target + x + k,
+                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(targetAbove + x + k)));
+        continue;
+      }
+    }
     const __m256i isFirst = _mm256_cmpeq_epi8(indices, _mm256_set1_epi8(char(source[x])));
     if (_mm256_movemask_epi8(isFirst) == -1) {
       const __m256i value = _mm256_set1_epi32(int(argb[source[x]]));
@@ -135,6 +127,49 @@ __attribute__((target("avx2"))) void ConvertRowAvx2(const std::uint8_t* source,
     }
   }
   for (; x + kBlock <= width; x += kBlock) ConvertBlockAvx2(source + x, target + x, argb, windows);
+  for (; x < width; ++x) target[x] = argb[source[x]];
+}
+
+using Mask16 = std::uint32_t;
+
+// A block of 16 pixels, one colour at a time: the pixels of the first index, then of the first
+// index not yet written, and so on; the blocks of the programs' pages hold one to three colours.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void ConvertBlockAvx512(
+    const std::uint8_t* source, std::uint32_t* target, const ArgbTable& argb) {
+  const __m128i indices = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+  __m512i pixels = _mm512_set1_epi32(int(argb[source[0]]));
+  Mask16 left = 0xFFFF & ~Mask16(_mm_cmpeq_epi8_mask(indices, _mm_set1_epi8(char(source[0]))));
+  while (left != 0) {
+    const std::uint8_t index = source[__builtin_ctz(left)];
+    const __mmask16 same = _mm_cmpeq_epi8_mask(indices, _mm_set1_epi8(char(index)));
+    pixels = _mm512_mask_mov_epi32(pixels, same, _mm512_set1_epi32(int(argb[index])));
+    left &= ~Mask16(same);
+  }
+  _mm512_storeu_si512(target, pixels);
+}
+
+// 64 pixels a step: a copy of the row above where the indices are the same, one value where they
+// are all equal, and otherwise block by block.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void ConvertRowAvx512(
+    const std::uint8_t* source, std::uint32_t* target, int width, const ArgbTable& argb,
+    const std::uint8_t* above, const std::uint32_t* targetAbove) {
+  constexpr int kRun = 4 * kBlock;
+  int x = 0;
+  for (; x + kRun <= width; x += kRun) {
+    const __m512i indices = _mm512_loadu_si512(source + x);
+    if (above && _mm512_cmpeq_epi8_mask(indices, _mm512_loadu_si512(above + x)) == ~0ULL) {
+      for (int k = 0; k < kRun; k += kBlock)
+        _mm512_storeu_si512(target + x + k, _mm512_loadu_si512(targetAbove + x + k));
+      continue;
+    }
+    if (_mm512_cmpeq_epi8_mask(indices, _mm512_set1_epi8(char(source[x]))) == ~0ULL) {
+      const __m512i value = _mm512_set1_epi32(int(argb[source[x]]));
+      for (int k = 0; k < kRun; k += kBlock) _mm512_storeu_si512(target + x + k, value);
+      continue;
+    }
+    for (int k = 0; k < kRun; k += kBlock) ConvertBlockAvx512(source + x + k, target + x + k, argb);
+  }
+  for (; x + kBlock <= width; x += kBlock) ConvertBlockAvx512(source + x, target + x, argb);
   for (; x < width; ++x) target[x] = argb[source[x]];
 }
 
@@ -151,30 +186,60 @@ bool ArgbPathAvailable(ArgbPath path) {
 #if TG_ARGB_AVX2
     case ArgbPath::kAvx2:
       return __builtin_cpu_supports("avx2");
+    case ArgbPath::kAvx512:
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+             __builtin_cpu_supports("avx512vl");
 #endif
     default:
       return false;
   }
 }
 
+ArgbPath FastestArgbPath() {
+  static const ArgbPath fastest = ArgbPathAvailable(ArgbPath::kAvx512) ? ArgbPath::kAvx512
+                                  : ArgbPathAvailable(ArgbPath::kAvx2) ? ArgbPath::kAvx2
+                                                                       : ArgbPath::kPortable;
+  return fastest;
+}
+
+ArgbRows::ArgbRows(ArgbPath path, const Palette& palette) : path_(path) {
+  for (int i = 0; i < 256; ++i) {
+    const Rgb c = palette[i];
+    argb_[i] = 0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
+  }
+  if (path == ArgbPath::kAvx2) {
+    for (int i = 0; i < 256; ++i) {
+      windows_.blue[i / 16][i % 16] = palette[i].blue;
+      windows_.green[i / 16][i % 16] = palette[i].green;
+      windows_.red[i / 16][i % 16] = palette[i].red;
+    }
+  }
+}
+
+void ArgbRows::Convert(const std::uint8_t* source, std::uint32_t* target, int width,
+                       const std::uint8_t* above, const std::uint32_t* targetAbove) const {
+  switch (path_) {
+#if TG_ARGB_AVX2
+    case ArgbPath::kAvx2:
+      ConvertRowAvx2(source, target, width, argb_, windows_, above, targetAbove);
+      return;
+    case ArgbPath::kAvx512:
+      ConvertRowAvx512(source, target, width, argb_, above, targetAbove);
+      return;
+#endif
+    default:
+      ConvertRowPortable(source, target, width, argb_, above, targetAbove);
+  }
+}
+
 void ConvertToArgbWith(ArgbPath path, const Page& page, const Palette& palette, std::uint32_t* out,
                        int pitchInPixels) {
-  const ArgbTable argb = ArgbOf(palette);
-#if TG_ARGB_AVX2
-  const ChannelWindows windows = path == ArgbPath::kAvx2 ? WindowsOf(palette) : ChannelWindows{};
-#endif
+  const ArgbRows rows(path, palette);
   for (int y = 0; y < page.height; ++y) {
     const std::uint8_t* source = page.pixels.data() + std::size_t(y) * page.width;
     std::uint32_t* target = out + std::ptrdiff_t(y) * pitchInPixels;
-    switch (path) {
-#if TG_ARGB_AVX2
-      case ArgbPath::kAvx2:
-        ConvertRowAvx2(source, target, page.width, argb, windows);
-        break;
-#endif
-      default:
-        ConvertRowPortable(source, target, page.width, argb);
-    }
+    rows.Convert(source, target, page.width, y > 0 ? source - page.width : nullptr,
+                 target - pitchInPixels);
   }
 }
 
@@ -182,10 +247,8 @@ void ConvertToArgbWith(ArgbPath path, const Page& page, const Palette& palette, 
 
 void ConvertToArgb(const Page& page, const Palette& palette, std::uint32_t* out,
                    int pitchInPixels) {
-  using raster_detail::ArgbPath;
-  static const ArgbPath fastest =
-      raster_detail::ArgbPathAvailable(ArgbPath::kAvx2) ? ArgbPath::kAvx2 : ArgbPath::kPortable;
-  raster_detail::ConvertToArgbWith(fastest, page, palette, out, pitchInPixels);
+  raster_detail::ConvertToArgbWith(raster_detail::FastestArgbPath(), page, palette, out,
+                                   pitchInPixels);
 }
 
 }  // namespace graphics

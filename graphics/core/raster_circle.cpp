@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -7,6 +8,7 @@
 namespace graphics {
 
 using raster_detail::FillRow;
+using raster_detail::FillSpan;
 using raster_detail::IsEmpty;
 using raster_detail::VisiblePart;
 
@@ -14,16 +16,17 @@ namespace {
 
 // The columns a circle lights in one row, as offsets from the centre column on one side.
 struct RowReach {
-  int nearest = INT_MAX;
-  int farthest = -1;
+  int nearest;
+  int farthest;
 };
 
 // For each row offset 0 to radius, the columns that the midpoint circle of that radius lights on
 // its right-hand side; the circle is symmetric, so this describes all of it. Each row's lit
-// columns are contiguous, because the walk steps one pixel at a time.
-std::vector<RowReach> MidpointCircleRows(int radius) {
-  std::vector<RowReach> rows(std::size_t(radius) + 1);
-  auto light = [&rows](int row, int column) {
+// columns are contiguous, because the walk steps one pixel at a time. `rows` holds radius + 1
+// entries.
+void MidpointCircleRows(int radius, RowReach* rows) {
+  std::fill(rows, rows + radius + 1, RowReach{INT_MAX, -1});
+  auto light = [rows](int row, int column) {
     rows[row].nearest = std::min(rows[row].nearest, column);
     rows[row].farthest = std::max(rows[row].farthest, column);
   };
@@ -40,8 +43,27 @@ std::vector<RowReach> MidpointCircleRows(int radius) {
       decision += 2 * (y - x) + 1;
     }
   }
-  return rows;
 }
+
+// The rows of a circle, kept on the stack for the small circles that programs draw by the dozen a
+// frame, and on the heap only for large ones.
+class CircleRows {
+ public:
+  explicit CircleRows(int radius) {
+    if (radius >= kOnStack) large_.resize(std::size_t(radius) + 1);
+    rows_ = radius >= kOnStack ? large_.data() : small_;
+    MidpointCircleRows(radius, rows_);
+  }
+  CircleRows(const CircleRows&) = delete;
+  CircleRows& operator=(const CircleRows&) = delete;
+  const RowReach& operator[](int row) const { return rows_[row]; }
+
+ private:
+  static constexpr int kOnStack = 64;
+  RowReach small_[kOnStack];
+  std::vector<RowReach> large_;
+  RowReach* rows_;
+};
 
 }  // namespace
 
@@ -52,15 +74,28 @@ void PlotCircle(Page& page, const ClipRect& clip, const Pen& pen, int cx, int cy
   // ones, so that no pixel between the rings is left out.
   const int widen = pen.thickness / 2;
   const int outerRadius = radius + widen, innerRadius = radius - widen;
-  const std::vector<RowReach> outer = MidpointCircleRows(outerRadius);
-  const std::vector<RowReach> inner =
-      innerRadius >= 0 ? MidpointCircleRows(innerRadius) : std::vector<RowReach>{};
+  const CircleRows outer(outerRadius);
+  // A thin circle's inner ring is the circle itself, so only a thick one walks a second ring.
+  const bool innerRing = widen > 0 && innerRadius >= 0;
+  const CircleRows inner(innerRing ? innerRadius : 0);
+  // A circle wholly visible, as the programs' circles are, needs no clipping row by row.
+  const bool inside = 0LL + cx - outerRadius >= visible.x1 &&
+                      0LL + cx + outerRadius <= visible.x2 &&
+                      0LL + cy - outerRadius >= visible.y1 && 0LL + cy + outerRadius <= visible.y2;
   for (int row = 0; row <= outerRadius; ++row) {
     const int farthest = outer[row].farthest;
-    const int nearest = row < int(inner.size()) ? inner[row].nearest : 0;
+    const int nearest = widen == 0                        ? outer[row].nearest
+                        : innerRing && row <= innerRadius ? inner[row].nearest
+                                                          : 0;
     for (long long y : {0LL + cy - row, 0LL + cy + row}) {
-      FillRow(page, visible, 0LL + cx + nearest, 0LL + cx + farthest, y, pen.colour);
-      FillRow(page, visible, 0LL + cx - farthest, 0LL + cx - nearest, y, pen.colour);
+      if (inside && nearest <= farthest) {
+        const std::size_t length = std::size_t(farthest - nearest + 1);
+        FillSpan(&page.At(cx + nearest, int(y)), length, pen.colour);
+        FillSpan(&page.At(cx - farthest, int(y)), length, pen.colour);
+      } else {
+        FillRow(page, visible, 0LL + cx + nearest, 0LL + cx + farthest, y, pen.colour);
+        FillRow(page, visible, 0LL + cx - farthest, 0LL + cx - nearest, y, pen.colour);
+      }
       if (row == 0) break;
     }
   }

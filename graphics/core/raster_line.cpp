@@ -58,16 +58,42 @@ void PlotLine(Page& page, const ClipRect& clip, const Pen& pen, int x1, int y1, 
   if (first > last) return;
 
   // Bresenham's error term, started at step `first` exactly where the full walk would have it.
+  // From the first step, the common case, that is offset 0 and error `length` without a division.
   const long long twiceLength = std::max(2 * line.length, 1LL);
   const long long numerator = 2 * first * line.minorLength + line.length;
-  long long offset = numerator / twiceLength;
-  long long error = numerator % twiceLength;
+  long long offset = first == 0 ? 0 : numerator / twiceLength;
+  long long error = first == 0 ? line.length : numerator % twiceLength;
 
   if (pen.thickness == 1 && pen.pattern == 0xFFFF) {
-    // Thin solid slanted lines, the programs' curves and arcs: one pixel a step, no pattern test.
+    // Thin solid slanted lines, the programs' curves and arcs: one pixel a step, no pattern test,
+    // walked by a pointer that moves one pixel along the major axis a step and one along the minor
+    // axis when the error term says so.
     const long long width = page.width;
+    const long long majorStep = xMajor ? 1 : width,
+                    minorStep = (xMajor ? width : 1) * line.minorSign;
     long long minor = line.minorStart + line.minorSign * offset;
-    for (long long major = line.start + first; major <= line.start + last; ++major) {
+    long long major = line.start + first;
+    const long long lastMajor = line.start + last;
+    // The minor coordinate moves monotonically, so when both ends of the walk are visible, so is
+    // every pixel between them. A walk to the line's end ends on its end point.
+    const long long lastOffset = last == line.length
+                                     ? line.minorLength
+                                     : (2 * last * line.minorLength + line.length) / twiceLength;
+    const long long lastMinor = line.minorStart + line.minorSign * lastOffset;
+    if (std::min(minor, lastMinor) >= minorLow && std::max(minor, lastMinor) <= minorHigh) {
+      std::uint8_t* at =
+          page.pixels.data() + (xMajor ? minor * width + major : major * width + minor);
+      for (; major <= lastMajor; ++major, at += majorStep) {
+        *at = pen.colour;
+        error += 2 * line.minorLength;
+        if (error >= twiceLength) {
+          error -= twiceLength;
+          at += minorStep;
+        }
+      }
+      return;
+    }
+    for (; major <= lastMajor; ++major) {
       if (minor >= minorLow && minor <= minorHigh)
         page.pixels[std::size_t(xMajor ? minor * width + major : major * width + minor)] =
             pen.colour;

@@ -91,12 +91,27 @@ inline void FillRect(Page& page, const ClipRect& visible, long long xa, long lon
   const std::size_t end = std::size_t(yb + 1) * width;
   std::uint8_t* const pixels = page.pixels.data();
   if (length == 1) {
-    for (std::size_t at = first; at < end; at += width) pixels[at] = colour;
+    // A vertical line: a store a row, four rows a turn.
+    std::size_t at = first;
+    for (; at + 3 * width < end; at += 4 * width) {
+      pixels[at] = colour;
+      pixels[at + width] = colour;
+      pixels[at + 2 * width] = colour;
+      pixels[at + 3 * width] = colour;
+    }
+    for (; at < end; at += width) pixels[at] = colour;
 #if defined(__SSE2__)
   } else if (length >= 16 && length <= 32) {
     // The width of a lifegame cell: two overlapping stores a row, chosen once for all rows.
     const __m128i sixteen = _mm_set1_epi8(char(colour));
-    for (std::size_t at = first; at < end; at += width) {
+    std::size_t at = first;
+    for (; at + width < end; at += 2 * width) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + length - 16), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + width), sixteen);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + width + length - 16), sixteen);
+    }
+    if (at < end) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at), sixteen);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + at + length - 16), sixteen);
     }
@@ -113,7 +128,14 @@ inline void OutlineInside(Page& page, int xa, int ya, int xb, int yb, std::uint8
   std::uint8_t* at = &page.At(xa, ya);
   std::uint8_t* const bottom = &page.At(xa, yb);
   FillSpan(at, length, colour);
-  for (at += width; at < bottom; at += width) {
+  // The sides two rows a turn.
+  for (at += width; at + width < bottom; at += 2 * width) {
+    at[0] = colour;
+    at[length - 1] = colour;
+    at[width] = colour;
+    at[width + length - 1] = colour;
+  }
+  if (at < bottom) {
     at[0] = colour;
     at[length - 1] = colour;
   }

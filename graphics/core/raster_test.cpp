@@ -81,6 +81,39 @@ TEST(PlotLineTest, DrawsBresenhamPixelsWithBothEndPoints) {
   }
 }
 
+// The thin solid line against its contract, pixel by pixel, for every pair of end points on a
+// grid that reaches past the page on all sides: walked from the lower major coordinate, pixel i
+// at minor offset floor((2 i minorLength + length) / (2 length)), only the visible ones set.
+TEST(PlotLineTest, ThinSolidLinesOnAndAcrossThePageSetExactlyTheirVisibleBresenhamPixels) {
+  const auto reference = [](Page& page, int x1, int y1, int x2, int y2) {
+    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    int major1 = xMajor ? x1 : y1, minor1 = xMajor ? y1 : x1;
+    int major2 = xMajor ? x2 : y2, minor2 = xMajor ? y2 : x2;
+    if (major2 < major1) {
+      std::swap(major1, major2);
+      std::swap(minor1, minor2);
+    }
+    const int length = major2 - major1, minorLength = std::abs(minor2 - minor1);
+    const int sign = minor2 < minor1 ? -1 : 1;
+    for (int i = 0; i <= length; ++i) {
+      const int offset = length == 0 ? 0 : (2 * i * minorLength + length) / (2 * length);
+      const int x = xMajor ? major1 + i : minor1 + sign * offset;
+      const int y = xMajor ? minor1 + sign * offset : major1 + i;
+      if (x >= 0 && x < page.width && y >= 0 && y < page.height) page.At(x, y) = kInk;
+    }
+  };
+  for (int x1 = -4; x1 <= 15; x1 += 3)
+    for (int y1 = -3; y1 <= 10; y1 += 2)
+      for (int x2 = -5; x2 <= 16; x2 += 2)
+        for (int y2 = -4; y2 <= 11; y2 += 3) {
+          Page drawn = TinyPage(), expected = TinyPage();
+          PlotLine(drawn, WholePage(drawn), kThin, x1, y1, x2, y2);
+          reference(expected, x1, y1, x2, y2);
+          ASSERT_EQ(Picture(drawn), Picture(expected))
+              << x1 << "," << y1 << " to " << x2 << "," << y2;
+        }
+}
+
 TEST(PlotLineTest, GivesTheSamePixelsWhicheverEndComesFirst) {
   const int lines[][4] = {{0, 0, 11, 7}, {0, 0, 2, 1}, {1, 7, 10, 2}, {3, 0, 8, 7}, {0, 5, 11, 0}};
   for (const auto& l : lines) {
@@ -378,7 +411,11 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
   Palette palette;
   for (int i = 0; i < 256; ++i)
     palette[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)};
-  const int width = 75, pitch = 80;
+  // Wide enough for two blocks of 64, one of 16 and a few single pixels.
+  const int width = 150, pitch = 160;
+  const auto threeColours = [](int x) -> std::uint8_t {
+    return x % 16 == 15 ? 47 : x % 2 ? 0 : 15;
+  };
   const std::function<std::uint8_t(int)> rows[] = {
       [](int) { return 40; },                       // one colour
       [](int x) { return x % 17 == 0 ? 12 : 40; },  // two colours far apart
@@ -387,9 +424,10 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
       [](int x) { return x < 33   ? 0
                          : x < 50 ? 255
                                   : 15; },  // runs across block edges
-      [](int x) { return x % 16 == 15 ? 47
-                         : x % 2      ? 0
-                                      : 15; }};  // three colours
+      threeColours,
+      threeColours,  // the same as the row above
+      [&](int x) { return x == 70 || x == 140 ? 200 : threeColours(x); },  // the same in places
+      [](int) { return 40; }};  // one colour under another
   Page page = TinyPage(width, int(std::size(rows)));
   for (int y = 0; y < page.height; ++y)
     for (int x = 0; x < width; ++x) page.At(x, y) = rows[y](x);
@@ -401,7 +439,7 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
           0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
     }
   using raster_detail::ArgbPath;
-  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2}) {
+  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2, ArgbPath::kAvx512}) {
     if (!raster_detail::ArgbPathAvailable(path)) continue;
     std::vector<std::uint32_t> out(expected.size(), 0x12345678);
     raster_detail::ConvertToArgbWith(path, page, palette, out.data(), pitch);

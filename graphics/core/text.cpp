@@ -26,6 +26,14 @@ void PaintGlyph(Page& page, const ClipRect& b, std::uint8_t colour, bool upwards
   if (!upwards) {
     const std::int64_t left = x + corner.u, top = y + corner.v;
     if (left > b.x2 || left + glyph.width <= b.x1 || top > b.y2 || top + glyph.rows <= b.y1) return;
+    // A glyph wholly inside, as nearly every glyph is, needs no clipping run by run.
+    if (left >= b.x1 && left + glyph.width - 1 <= b.x2 && top >= b.y1 &&
+        top + glyph.rows - 1 <= b.y2) {
+      for (const Glyph::Run& run : glyph.runs)
+        raster_detail::FillSpan(&page.At(int(left + run.column), int(top + run.row)),
+                                std::size_t(run.length), colour);
+      return;
+    }
     for (const Glyph::Run& run : glyph.runs)
       raster_detail::FillRow(page, b, left + run.column, left + run.column + run.length - 1,
                              top + run.row, colour);

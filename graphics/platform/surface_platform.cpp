@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "graphics/core/raster_span.h"
+
 namespace graphics {
 
 SurfacePlatform::SurfacePlatform() : palette_(DefaultPalette()) {}
@@ -50,25 +52,40 @@ ClipRect SurfacePlatform::ClipOfArea() const {
 }
 
 std::uint8_t SurfacePlatform::IndexOf(Colour colour) {
-  const NamedColour* named = std::get_if<NamedColour>(&colour);
-  if (!named) return std::get<PaletteColour>(colour).index;
+  if (const PaletteColour* number = std::get_if<PaletteColour>(&colour)) return number->index;
+  const NamedColour named = *std::get_if<NamedColour>(&colour);
   // A direct-mapped cache keyed by the packed colour; bit 24 marks a filled slot.
   const std::uint32_t key =
-      (1u << 24) | std::uint32_t(named->red) << 16 | std::uint32_t(named->green) << 8 | named->blue;
+      (1u << 24) | std::uint32_t(named.red) << 16 | std::uint32_t(named.green) << 8 | named.blue;
   NamedSlot& slot = namedIndices_[(key * 0x9E3779B1u) >> (32 - kNamedSlotBits)];
-  if (slot.key != key) slot = {key, NearestPaletteIndex(palette_, *named)};
+  if (slot.key == key) [[likely]]
+    return slot.index;
+  return Remember(slot, key, named);
+}
+
+// Kept out of IndexOf, so that a hit saves no registers and sets up no stack frame.
+__attribute__((noinline)) std::uint8_t SurfacePlatform::Remember(NamedSlot& slot, std::uint32_t key,
+                                                                 NamedColour colour) {
+  slot = {key, NearestPaletteIndex(palette_, colour)};
   return slot.index;
 }
 
+// The drawings capture by value, so that a call on a hidden page keeps its arguments in registers.
 template <typename Drawing>
-void SurfacePlatform::Draw(Drawing&& drawing) {
+void SurfacePlatform::Draw(const Drawing& drawing) {
   if (!open_) return;
   // The window thread reads only the shown page, and the shown page changes only on this thread,
   // under the lock: a hidden page, where the frame loops draw, needs no lock.
-  if (state_.drawPage != state_.shownPage) {
+  if (state_.drawPage != state_.shownPage) [[likely]] {
     drawing(DrawPageRef(), state_.clipRect);
     return;
   }
+  DrawOnShownPage(drawing);
+}
+
+// Apart from Draw, so that a drawing on a hidden page saves no registers for the lock's sake.
+template <typename Drawing>
+__attribute__((noinline)) void SurfacePlatform::DrawOnShownPage(Drawing drawing) {
   {
     std::lock_guard lock(pagesMutex_);
     drawing(DrawPageRef(), state_.clipRect);
@@ -98,7 +115,7 @@ void SurfacePlatform::ClearDrawArea() {
   const ClipRect area{std::max(0, state_.areaX1), std::max(0, state_.areaY1),
                       std::min(kSurfaceWidth - 1, state_.areaX2),
                       std::min(kSurfaceHeight - 1, state_.areaY2)};
-  Draw([&](Page& page, const ClipRect&) {
+  Draw([=, this](Page& page, const ClipRect&) {
     PlotFilledBox(page, area, kBackground, area.x1, area.y1, area.x2, area.y2);
   });
   state_.currentX = 0;
@@ -119,11 +136,25 @@ void SurfacePlatform::SetFillPattern(std::int16_t pattern, Colour colour) {
   state_.fillColour = IndexOf(colour);
 }
 
+// A box with its corners in order and wholly inside the clip rectangle, which always lies on the
+// page, on a hidden page of an open window: the box that frames draw by the thousand, drawn at
+// once with no clipping to set up.
+bool SurfacePlatform::PlainBox(int left, int top, int right, int bottom) const {
+  const ClipRect& clip = state_.clipRect;
+  return left <= right && top <= bottom && left >= clip.x1 && right <= clip.x2 && top >= clip.y1 &&
+         bottom <= clip.y2 && open_ && state_.drawPage != state_.shownPage;
+}
+
 void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   // The empty pattern fills with the background; every other pattern fills solidly.
   const std::uint8_t colour = state_.fillPattern == kEmptyFill ? kBackground : state_.fillColour;
   const int ox = state_.areaX1, oy = state_.areaY1;
-  Draw([&](Page& page, const ClipRect& clip) {
+  if (PlainBox(x1 + ox, y1 + oy, x2 + ox, y2 + oy)) {
+    raster_detail::FillRect(DrawPageRef(), state_.clipRect, x1 + ox, y1 + oy, x2 + ox, y2 + oy,
+                            colour);
+    return;
+  }
+  Draw([=, this](Page& page, const ClipRect& clip) {
     PlotFilledBox(page, clip, colour, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
   });
 }
@@ -131,14 +162,20 @@ void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
 void SurfacePlatform::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                  std::int16_t y2) {
   const int ox = state_.areaX1, oy = state_.areaY1;
-  Draw([&](Page& page, const ClipRect& clip) {
+  if (state_.pen.thickness == 1 && state_.pen.pattern == 0xFFFF && x1 != x2 && y1 != y2 &&
+      PlainBox(x1 + ox, y1 + oy, x2 + ox, y2 + oy)) {
+    raster_detail::OutlineInside(DrawPageRef(), x1 + ox, y1 + oy, x2 + ox, y2 + oy,
+                                 state_.pen.colour);
+    return;
+  }
+  Draw([=, this](Page& page, const ClipRect& clip) {
     PlotBoxOutline(page, clip, state_.pen, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
   });
 }
 
 void SurfacePlatform::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   const int ox = state_.areaX1, oy = state_.areaY1;
-  Draw([&](Page& page, const ClipRect& clip) {
+  Draw([=, this](Page& page, const ClipRect& clip) {
     PlotLine(page, clip, state_.pen, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
   });
   state_.currentX = x2;
@@ -159,7 +196,7 @@ void SurfacePlatform::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t ra
   Pen pen = state_.pen;
   pen.pattern = 0xFFFF;
   const int ox = state_.areaX1, oy = state_.areaY1;
-  Draw([&](Page& page, const ClipRect& clip) {
+  Draw([=, this](Page& page, const ClipRect& clip) {
     PlotCircle(page, clip, pen, x + ox, y + oy, std::max<int>(0, radius));
   });
 }
@@ -177,7 +214,7 @@ void SurfacePlatform::SetTextAnchor(std::int16_t horizontal, std::int16_t vertic
 
 void SurfacePlatform::DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) {
   const int ox = state_.areaX1, oy = state_.areaY1;
-  Draw([&](Page& page, const ClipRect& clip) {
+  Draw([=, this](Page& page, const ClipRect& clip) {
     text_.Draw(page, clip, state_.pen.colour, state_.text, x + ox, y + oy, text);
   });
   state_.currentX = x;
@@ -195,6 +232,12 @@ std::uint16_t SurfacePlatform::PointerButtons() { return pointer_.Get().buttons;
 void SurfacePlatform::CopyShownArgb(std::uint32_t* out, int pitchInPixels) const {
   std::lock_guard lock(pagesMutex_);
   ConvertToArgb(pages_[state_.shownPage], palette_, out, pitchInPixels);
+}
+
+RowSpan SurfacePlatform::MirrorShownArgb(ArgbMirror& mirror, std::uint32_t* out,
+                                         int pitchInPixels) const {
+  std::lock_guard lock(pagesMutex_);
+  return mirror.Update(pages_[state_.shownPage], palette_, out, pitchInPixels);
 }
 
 std::vector<Rgb> SurfacePlatform::ShownPicture() const {

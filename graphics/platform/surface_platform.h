@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/core/argb_mirror.h"
 #include "graphics/core/key_queue.h"
 #include "graphics/core/page.h"
 #include "graphics/core/palette.h"
@@ -57,6 +58,9 @@ class SurfacePlatform : public Platform {
 
   // The shown page as 0xAARRGGBB pixels, row y at out + y * pitchInPixels.
   void CopyShownArgb(std::uint32_t* out, int pitchInPixels) const;
+  // The same into a buffer kept from one call to the next, writing only the rows that changed
+  // since the mirror last wrote it (see ArgbMirror); returns them.
+  RowSpan MirrorShownArgb(ArgbMirror& mirror, std::uint32_t* out, int pitchInPixels) const;
   // The shown page as RGB, row by row.
   std::vector<Rgb> ShownPicture() const;
   // A copy of a page's palette indices; a hidden page only on the program's thread, which draws on
@@ -100,11 +104,15 @@ class SurfacePlatform : public Platform {
   };
   static constexpr int kNamedSlotBits = 6;
   std::uint8_t IndexOf(Colour colour);
+  std::uint8_t Remember(NamedSlot& slot, std::uint32_t key, NamedColour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
+  bool PlainBox(int left, int top, int right, int bottom) const;
   // Runs a drawing step on the draw page; on the shown page under the page lock, telling the
   // window afterwards.
   template <typename Drawing>
-  void Draw(Drawing&& drawing);
+  void Draw(const Drawing& drawing);
+  template <typename Drawing>
+  void DrawOnShownPage(Drawing drawing);
 
   // Guards the shown page and state_.shownPage against the window thread; this thread reads
   // state_.shownPage without it, being its only writer.

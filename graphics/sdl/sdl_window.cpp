@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/core/argb_mirror.h"
 #include "graphics/core/key_translation.h"
 #include "graphics/platform/program_thread.h"
 #include "graphics/sdl/lost_display.h"
@@ -219,6 +220,7 @@ class SdlService final : public WindowService {
     lastPresent_ = Clock::now() - frameInterval_;
     presentDue_ = true;
     wholeWindowDue_ = true;
+    changedPictures_ = 0;
     modifiers_ = SDL_GetModState();
     buttons_ = 0;
     translator_ = KeyTranslator{};
@@ -384,21 +386,38 @@ class SdlService final : public WindowService {
     platform_->PictureTaken();
     // SDL may hand out a new surface after the window changed; asking is cheap.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    RowSpan rows;
     if (surface && SDL_LockSurface(surface) == 0) {
-      if (wholeWindowDue_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-      CopyPicture(*surface);
+      if (surface->pixels != surfacePixels_ || surface->pitch != surfacePitch_) {
+        surfacePixels_ = surface->pixels;
+        surfacePitch_ = surface->pitch;
+        wholeWindowDue_ = true;
+      }
+      if (wholeWindowDue_) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        // The fill covered the picture too, so all of it is written again.
+        mirror_.Forget();
+      }
+      rows = CopyPicture(*surface);
       SDL_UnlockSurface(surface);
       if (wholeWindowDue_) {
         SDL_UpdateWindowSurface(window_);
-      } else {
-        // The border around a full-screen picture never changes once it is black.
+      } else if (!rows.Empty()) {
+        // The border around a full-screen picture never changes once it is black, and neither
+        // do the picture's rows that the page kept.
         const SDL_Rect shown = ShownRectangle(*surface);
-        SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        const SDL_Rect changed{shown.x, shown.y + rows.first * picture_.scale, shown.w,
+                               (rows.last - rows.first + 1) * picture_.scale};
+        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
       }
       wholeWindowDue_ = false;
     }
     presentDue_ = false;
-    lastPresent_ = Clock::now();
+    // A picture holds back the next one for a refresh, except until the program's first picture
+    // has followed the one sent as the window opened, black as a rule: that first picture is
+    // what the start-up waits for.
+    if (!rows.Empty() && changedPictures_ < 2) ++changedPictures_;
+    if (changedPictures_ == 2) lastPresent_ = Clock::now();
   }
 
   // The part of the window surface that the picture covers.
@@ -411,36 +430,44 @@ class SdlService final : public WindowService {
     return shown;
   }
 
-  // The shown page into the window surface at the picture's place. At scale 1 the page is
-  // converted straight into the surface; otherwise it is converted into a copy, which is all the
-  // time the program's thread may wait on the page lock, and enlarged from there.
-  void CopyPicture(SDL_Surface& surface) {
+  // The shown page into the window surface at the picture's place; returns the page's rows
+  // written. The surface and the copy below keep their pixels from one picture to the next, so
+  // only the rows that changed are written. At scale 1 the page is converted straight into the
+  // surface; otherwise it is converted into a copy, which is all the time the program's thread may
+  // wait on the page lock, and enlarged from there.
+  RowSpan CopyPicture(SDL_Surface& surface) {
     const SDL_Rect shown = ShownRectangle(surface);
     const bool wholePicture =
         shown.w == kSurfaceWidth * picture_.scale && shown.h == kSurfaceHeight * picture_.scale;
-    if (!wholePicture) return;  // a window not yet the size it asked for shows nothing
+    if (!wholePicture) return {};  // a window not yet the size it asked for shows nothing
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels) +
                    std::ptrdiff_t(shown.y) * surface.pitch +
                    std::ptrdiff_t(shown.x) * surface.format->BytesPerPixel;
     const Uint32 format = surface.format->format;
     const bool ours = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    if (ours && picture_.scale == 1) {
-      platform_->CopyShownArgb(reinterpret_cast<std::uint32_t*>(pixels), surface.pitch / 4);
-      return;
-    }
+    if (ours && picture_.scale == 1)
+      return platform_->MirrorShownArgb(mirror_, reinterpret_cast<std::uint32_t*>(pixels),
+                                        surface.pitch / 4);
     page_.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
-    platform_->CopyShownArgb(page_.data(), kSurfaceWidth);
+    const RowSpan rows = platform_->MirrorShownArgb(mirror_, page_.data(), kSurfaceWidth);
+    if (rows.Empty()) return rows;
+    const std::uint32_t* band = page_.data() + std::ptrdiff_t(rows.first) * kSurfaceWidth;
+    const int bandRows = rows.last - rows.first + 1;
+    const int scale = picture_.scale;
     if (ours) {
-      EnlargePicture(page_.data(), kSurfaceWidth, kSurfaceHeight, picture_.scale,
-                     reinterpret_cast<std::uint32_t*>(pixels), surface.pitch / 4);
-      return;
+      EnlargePicture(band, kSurfaceWidth, bandRows, scale,
+                     reinterpret_cast<std::uint32_t*>(pixels) +
+                         std::ptrdiff_t(rows.first) * scale * (surface.pitch / 4),
+                     surface.pitch / 4);
+      return rows;
     }
     // A display of another depth: enlarged in our format, then converted by SDL.
     enlarged_.resize(std::size_t(shown.w) * shown.h);
-    EnlargePicture(page_.data(), kSurfaceWidth, kSurfaceHeight, picture_.scale, enlarged_.data(),
-                   shown.w);
-    SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_ARGB8888, enlarged_.data(), shown.w * 4,
-                      format, pixels, surface.pitch);
+    EnlargePicture(band, kSurfaceWidth, bandRows, scale, enlarged_.data(), shown.w);
+    SDL_ConvertPixels(shown.w, bandRows * scale, SDL_PIXELFORMAT_ARGB8888, enlarged_.data(),
+                      shown.w * 4, format,
+                      pixels + std::ptrdiff_t(rows.first) * scale * surface.pitch, surface.pitch);
+    return rows;
   }
 
   const SdlWindowSettings settings_;
@@ -452,9 +479,15 @@ class SdlService final : public WindowService {
   // The shown page at scale 1, and for a display of another depth the enlarged picture.
   std::vector<std::uint32_t> page_;
   std::vector<std::uint32_t> enlarged_;
+  // What the surface and the page's copy hold, so that a present writes only the rows that
+  // changed; a new surface, perhaps at the old address, is known by its pixels and pitch.
+  ArgbMirror mirror_;
+  const void* surfacePixels_ = nullptr;
+  int surfacePitch_ = 0;
   bool wholeWindowDue_ = false;
   Clock::duration frameInterval_{};
   Clock::time_point lastPresent_{};
+  int changedPictures_ = 0;  // since the window opened, counted up to 2
   bool presentDue_ = false;
   Uint16 modifiers_ = 0;
   std::uint16_t buttons_ = 0;
