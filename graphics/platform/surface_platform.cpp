@@ -115,7 +115,7 @@ void SurfacePlatform::ClearDrawArea() {
   const ClipRect area{std::max(0, state_.areaX1), std::max(0, state_.areaY1),
                       std::min(kSurfaceWidth - 1, state_.areaX2),
                       std::min(kSurfaceHeight - 1, state_.areaY2)};
-  Draw([=, this](Page& page, const ClipRect&) {
+  Draw([=](Page& page, const ClipRect&) {
     PlotFilledBox(page, area, kBackground, area.x1, area.y1, area.x2, area.y2);
   });
   state_.currentX = 0;
@@ -154,7 +154,7 @@ void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
                             colour);
     return;
   }
-  Draw([=, this](Page& page, const ClipRect& clip) {
+  Draw([=](Page& page, const ClipRect& clip) {
     PlotFilledBox(page, clip, colour, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
   });
 }
@@ -196,7 +196,7 @@ void SurfacePlatform::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t ra
   Pen pen = state_.pen;
   pen.pattern = 0xFFFF;
   const int ox = state_.areaX1, oy = state_.areaY1;
-  Draw([=, this](Page& page, const ClipRect& clip) {
+  Draw([=](Page& page, const ClipRect& clip) {
     PlotCircle(page, clip, pen, x + ox, y + oy, std::max<int>(0, radius));
   });
 }
