@@ -1,11 +1,7 @@
 #include "app/command_line.h"
 
-#include <iostream>
 #include <ostream>
 
-#include "app/window_options.h"
-#include "desktop/window_icons.h"
-#include "graphics/sdl/sdl_window.h"
 
 #ifndef TG_VERSION
 #define TG_VERSION "0"
@@ -112,24 +108,6 @@ ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* co
     }
   }
   return {true, 0};
-}
-
-int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
-                const std::function<int(graphics::Platform&)>& program) {
-  const std::span<char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 1 ? argc - 1 : 0);
-  graphics::SdlWindowSettings settings;
-  CommandLine withWindow = commandLine;
-  for (Option& option : WindowOptions(settings)) withWindow.options.push_back(std::move(option));
-  const ParseOutcome outcome = ParseCommandLine(withWindow, arguments, std::cout, std::cerr);
-  if (!outcome.run) return outcome.status;
-  // Pictures need no window, so the window's settings play no part in them.
-  if (commandLine.wantsPictures && commandLine.wantsPictures()) {
-    graphics::HeadlessWindow window;
-    return commandLine.writePictures(window);
-  }
-  settings.icon = desktop::WindowIcon(commandLine.program.name);
-  settings.iconSize = desktop::kWindowIconSize;
-  return graphics::RunInSdlWindow(program, settings);
 }
 
 }  // namespace app

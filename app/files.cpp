@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
-#include <stdexcept>
 
 namespace app {
 
@@ -70,17 +68,6 @@ std::string WriteFileWhole(const std::string& path, std::string_view text) {
   if (error == 0) error = errno;
   ::unlink(temporary.c_str());
   return ShowPath(path) + ": " + SystemError(error);
-}
-
-int WritePicture(std::string_view program, const std::string& path,
-                 const graphics::Picture& picture) {
-  try {
-    graphics::WritePng(path, picture.width, picture.height, picture.pixels);
-  } catch (const std::runtime_error& error) {
-    std::cerr << program << ": " << ShowPath(error.what()) << "\n";
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace app

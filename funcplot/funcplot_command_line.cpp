@@ -4,22 +4,30 @@
 #include <variant>
 
 #include "app/files.h"
-#include "graphics/core/page.h"
-#include "graphics/headless/png_file.h"
+#include "funcplot/slide_table.h"
 
 namespace funcplot {
 
 namespace {
 
-constexpr std::string_view kSlideNumber = "%d";
-constexpr int kSheetColumns = 3;
-constexpr int kSheetGap = 4;
-constexpr graphics::Rgb kSheetGapColour{84, 84, 84};  // the palette's dark grey
 
-std::string TakeRange(std::optional<PlotRange>& range, std::string_view value) {
+std::string TakeRange(std::optional<PlotRange>& range, std::string& text,
+                      std::string_view value) {
   auto parsed = ParseRange(value);
   if (const auto* why = std::get_if<std::string>(&parsed)) return *why;
   range = std::get<PlotRange>(parsed);
+  text = value;
+  return "";
+}
+
+std::string TakeSlide(FuncPlotRequest& request, std::string_view value) {
+  std::size_t number = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9' || number > 1000) return "'" + app::ShowPath(value) + "' is not a slide's number";
+    number = number * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (value.empty() || number == 0) return "'" + app::ShowPath(value) + "' is not a slide's number";
+  request.firstSlide = number - 1;
   return "";
 }
 
@@ -36,6 +44,11 @@ std::string ReadFormulas(FuncPlotRequest& request) {
     request.slides.push_back({text, std::get<Formula>(std::move(parsed)),
                               request.x.value_or(kDefaultXRange), request.y, FormulaColour(n)});
   }
+  const std::size_t slides = request.slides.empty() ? Slides().size() : request.slides.size();
+  if (request.firstSlide >= slides) {
+    return "--slide " + std::to_string(request.firstSlide + 1) + ": there are " +
+           std::to_string(slides) + " slides";
+  }
   if (!request.pngPath.empty()) {
     const std::size_t number = request.pngPath.find(kSlideNumber);
     if (number != std::string::npos &&
@@ -47,29 +60,6 @@ std::string ReadFormulas(FuncPlotRequest& request) {
     }
   }
   return "";
-}
-
-// The pictures side by side, kSheetColumns across, in the gap colour between them.
-graphics::Picture SheetOf(const std::vector<std::vector<graphics::Rgb>>& pictures) {
-  constexpr int kWidth = graphics::kSurfaceWidth;
-  constexpr int kHeight = graphics::kSurfaceHeight;
-  const int count = static_cast<int>(pictures.size());
-  const int columns = std::min(count, kSheetColumns);
-  const int rows = (count + kSheetColumns - 1) / kSheetColumns;
-  graphics::Picture sheet;
-  sheet.width = columns * kWidth + (columns - 1) * kSheetGap;
-  sheet.height = rows * kHeight + (rows - 1) * kSheetGap;
-  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, kSheetGapColour);
-  for (int n = 0; n < count; ++n) {
-    const int left = (n % kSheetColumns) * (kWidth + kSheetGap);
-    const int top = (n / kSheetColumns) * (kHeight + kSheetGap);
-    for (int y = 0; y < kHeight; ++y) {
-      const auto row = pictures[n].begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
-      std::copy(row, row + kWidth,
-                sheet.pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * sheet.width + left);
-    }
-  }
-  return sheet;
 }
 
 }  // namespace
@@ -88,15 +78,17 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
           "                      (a key without a character counts twice)\n"};
   commandLine.options = {
       {"x", "FROM:TO", "the formulas' x range (default -10:10); numbers or, e.g., -2*pi:2*pi",
-       [&request](std::string_view value) { return TakeRange(request.x, value); }},
+       [&request](std::string_view value) { return TakeRange(request.x, request.xText, value); }},
       {"y", "FROM:TO", "the formulas' y range (default: from the lowest to the highest value)",
-       [&request](std::string_view value) { return TakeRange(request.y, value); }},
+       [&request](std::string_view value) { return TakeRange(request.y, request.yText, value); }},
       {"png", "FILE", "write the slides to FILE as one sheet (or one file each with %d in FILE)",
        [&request](std::string_view value) -> std::string {
          if (value.empty()) return "needs a file name";
          request.pngPath = value;
          return "";
        }},
+      {"slide", "N", "start at the N-th slide, counting from 1",
+       [&request](std::string_view value) { return TakeSlide(request, value); }},
   };
   commandLine.argumentsName = "[FORMULA]...";
   commandLine.takeArgument = [&request](std::string_view argument) -> std::string {
@@ -105,9 +97,6 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
   };
   commandLine.finish = [&request] { return ReadFormulas(request); };
   commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
-    return WriteSlidePictures(window, request);
-  };
   return commandLine;
 }
 
@@ -125,27 +114,6 @@ std::string SlidePicturePath(const std::string& path, int n) {
   const std::size_t number = path.find(kSlideNumber);
   if (number == std::string::npos) return path;
   return path.substr(0, number) + std::to_string(n) + path.substr(number + kSlideNumber.size());
-}
-
-int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& request) {
-  const std::vector<SlideDrawing> slides = SlideDrawingsOf(request);
-  std::vector<std::vector<graphics::Rgb>> pictures;
-  for (std::size_t n = 1; n <= slides.size(); ++n) {
-    window.AtNextKey(static_cast<int>(n), [&pictures](graphics::HeadlessWindow& w) {
-      pictures.push_back(w.ShownPicture());
-      w.PressKey(' ');
-    });
-  }
-  if (const int status = SlideShow(slides).Run(window); status != 0) return status;
-  if (request.pngPath.find(kSlideNumber) == std::string::npos) {
-    return app::WritePicture("funcplot", request.pngPath, SheetOf(pictures));
-  }
-  for (std::size_t n = 0; n < pictures.size(); ++n) {
-    const graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, pictures[n]};
-    const std::string path = SlidePicturePath(request.pngPath, static_cast<int>(n + 1));
-    if (app::WritePicture("funcplot", path, picture) != 0) return 1;
-  }
-  return 0;
 }
 
 }  // namespace funcplot

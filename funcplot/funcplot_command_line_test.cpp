@@ -1,4 +1,4 @@
-#include "funcplot/funcplot_command_line.h"
+#include "funcplot/funcplot_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,11 @@ TEST(FuncPlotCommandLine, AFormulaOrRangeThatFailsIsOneLineWithStatusTwo) {
        "funcplot: option '--y': range 'a:1': 'a' fails at column 1: unknown name 'a'\n"
        "Try 'funcplot --help' for more information.\n"},
       {{"-x^2"}, "funcplot: unknown option '-x^2'\nTry 'funcplot --help' for more information.\n"},
+      {{"x", "--slide", "2"}, "funcplot: --slide 2: there are 1 slides\n"},
+      {{"--slide", "7"}, "funcplot: --slide 7: there are 6 slides\n"},
+      {{"--slide", "0"},
+       "funcplot: option '--slide': '0' is not a slide's number\n"
+       "Try 'funcplot --help' for more information.\n"},
   };
   for (const auto& c : cases) {
     FuncPlotRequest request;
@@ -120,6 +125,32 @@ TEST(FuncPlotCommandLine, AFormulaOrRangeThatFailsIsOneLineWithStatusTwo) {
   }
   FuncPlotRequest minus;
   EXPECT_TRUE(Parse(minus, {"--", "-x^2"}).outcome.run) << "after --, a formula may start with -";
+}
+
+// The show starts at --slide's slide, as it was shown after the ones before it, and goes on.
+TEST(FuncPlotCommandLine, SlideStartsTheShowAtALaterSlide) {
+  const auto pictures = [](const std::vector<std::string>& words) {
+    FuncPlotRequest request;
+    EXPECT_TRUE(Parse(request, words).outcome.run);
+    HeadlessWindow window;
+    std::vector<std::vector<graphics::Rgb>> shown;
+    SlideShow show(SlideDrawingsOf(request), request.firstSlide);
+    EXPECT_EQ(show.Shown(), request.firstSlide);
+    for (int n = 1; n <= 3; ++n) {
+      window.AtNextKey(n, [&](HeadlessWindow& w) {
+        shown.push_back(w.ShownPicture());
+        EXPECT_EQ(show.Shown(), request.firstSlide + shown.size() - 1);
+        w.PressKey('a');
+      });
+    }
+    EXPECT_EQ(show.Run(window), 0);
+    return shown;
+  };
+  const auto all = pictures({"x", "x^2", "sin(x)"});
+  const auto fromSecond = pictures({"x", "x^2", "sin(x)", "--slide", "2"});
+  ASSERT_EQ(fromSecond.size(), 2u);
+  EXPECT_EQ(fromSecond[0], all[1]);
+  EXPECT_EQ(fromSecond[1], all[2]);
 }
 
 // The six slides as the headless window shows them while the program waits for each key.

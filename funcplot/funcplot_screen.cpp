@@ -21,13 +21,15 @@ int SlideShow::Run(graphics::Platform& platform) {
   std::int16_t mode = graphics::kMode800x600;
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
 
-  for (const SlideDrawing& draw : slides_) {
-    draw(platform);
+  for (; shown_ < slides_.size(); ++shown_) {
+    slides_[shown_](platform);
     platform.NextKey();
     // The drawing area is still the slide's rectangle, and the slide drew nothing outside it.
     platform.ClearDrawArea();
   }
 
+  // The last slide stays the one on show.
+  if (!slides_.empty()) shown_ = slides_.size() - 1;
   platform.CloseGraphWindow();
   return 0;
 }

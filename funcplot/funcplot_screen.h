@@ -24,13 +24,18 @@ std::vector<SlideDrawing> FixedSlideDrawings();
 // Slides shown as RunFuncPlot shows the six: each until one key code arrives, cleared before the
 // next, the window closed after the last. Run takes the platform alone, as the browser build's
 // Asyncify list expects of every function that a program's turn can be inside.
+// The show may start at a later slide (counting from 0); those before it are left out.
 class SlideShow {
  public:
-  explicit SlideShow(std::vector<SlideDrawing> slides) : slides_(std::move(slides)) {}
+  explicit SlideShow(std::vector<SlideDrawing> slides, std::size_t first = 0)
+      : slides_(std::move(slides)), shown_(first) {}
   int Run(graphics::Platform& platform);
+  // The slide on show (counting from 0), or the first to be shown before Run draws it.
+  std::size_t Shown() const { return shown_; }
 
  private:
   std::vector<SlideDrawing> slides_;
+  std::size_t shown_;
 };
 
 }  // namespace funcplot

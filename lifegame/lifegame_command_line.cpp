@@ -1,63 +1,96 @@
 #include "lifegame/lifegame_command_line.h"
 
 #include <iostream>
+#include <limits>
 #include <variant>
 #include <vector>
 
 #include "app/files.h"
-#include "graphics/core/key_codes.h"
-#include "graphics/core/page.h"
-#include "graphics/headless/png_file.h"
 #include "lifegame/board_pattern.h"
+#include "lifegame/example_patterns.h"
 #include "lifegame/lifegame_screen.h"
 #include "lifegame/pattern_file.h"
 #include "lifegame/pattern_lines.h"
+#include "lifegame/pattern_reader.h"
 #include "lifegame/rle_writer.h"
 
 namespace lifegame {
 
 namespace {
 
-std::string TakeGenerations(LifeGameRequest& request, std::string_view value) {
+// A whole number from 0 to most, or why not.
+std::variant<std::int32_t, std::string> WholeNumber(std::string_view value, std::int32_t most) {
   std::int64_t count = 0;
   for (const char c : value) {
-    if (c < '0' || c > '9' || count > kMostGenerations) {
-      count = kMostGenerations + 1;
+    if (c < '0' || c > '9' || count > most) {
+      count = std::int64_t{most} + 1;
       break;
     }
     count = count * 10 + (c - '0');
   }
-  if (value.empty() || count > kMostGenerations) {
-    return ShowText(value) + " is not a whole number from 0 to " + std::to_string(kMostGenerations);
+  if (value.empty() || count > most) {
+    return ShowText(value) + " is not a whole number from 0 to " + std::to_string(most);
   }
-  request.generations = static_cast<std::int32_t>(count);
+  return static_cast<std::int32_t>(count);
+}
+
+std::string TakeWholeNumber(std::int32_t& into, std::string_view value, std::int32_t most) {
+  auto number = WholeNumber(value, most);
+  if (const auto* why = std::get_if<std::string>(&number)) return *why;
+  into = std::get<std::int32_t>(number);
   return "";
+}
+
+// The pattern the arguments name, with the name its messages go under, or why there is none.
+std::variant<Pattern, std::string> LoadRequestedPattern(const LifeGameRequest& request,
+                                                        std::string& name) {
+  if (!request.patternPath.empty()) {
+    name = app::ShowPath(request.patternPath);
+    return LoadPatternFile(request.patternPath);
+  }
+  if (!request.patternName.empty()) {
+    name = request.patternName;
+    PatternRead read = ReadPattern(ExamplePatternText(name).value_or(""), kBoardSize);
+    return std::get<Pattern>(std::move(read));
+  }
+  name = "--rle";
+  PatternRead read = ReadRleOrRuns(request.rleText, kBoardSize);
+  if (const auto* error = std::get_if<PatternError>(&read)) {
+    if (error->line == 0) return name + ": " + error->reason;
+    return name + ": line " + std::to_string(error->line) + ": " + error->reason;
+  }
+  return std::get<Pattern>(std::move(read));
 }
 
 // The pattern placed and the generations taken, or why not.
 std::string MakeStartingBoard(LifeGameRequest& request) {
   ResetBoard(request.board);
-  if (!request.patternPath.empty()) {
-    auto loaded = LoadPatternFile(request.patternPath);
+  const int sources = !request.patternPath.empty() + !request.patternName.empty() +
+                      !request.rleText.empty();
+  if (sources > 1) return "one pattern at most: a FILE, --pattern or --rle";
+  if (sources == 1) {
+    std::string name;
+    auto loaded = LoadRequestedPattern(request, name);
     if (const auto* why = std::get_if<std::string>(&loaded)) return *why;
     const Pattern& pattern = std::get<Pattern>(loaded);
     const BoardPlace place = request.place.value_or(CentredPlace(pattern));
-    if (std::string why = WhyNotFitting(pattern, place); !why.empty()) {
-      return app::ShowPath(request.patternPath) + ": " + why;
-    }
+    if (std::string why = WhyNotFitting(pattern, place); !why.empty()) return name + ": " + why;
     StartBoardWith(request.board, pattern, place);
   } else if (request.place) {
-    return "--at places a pattern: name its FILE too";
+    return "--at places a pattern: name its FILE, --pattern or --rle too";
   }
   for (const std::string* path : {&request.savePath, &request.pngPath}) {
     if (path->empty()) continue;
     if (std::string why = app::WhyNotWritable(*path); !why.empty()) return why;
   }
   for (std::int32_t step = 0; step < request.generations; ++step) StepGeneration(request.board);
+  if (request.generationCount) request.board.generation = *request.generationCount;
   return "";
 }
 
-int SaveIfAsked(const LifeGameRequest& request) {
+}  // namespace
+
+int SaveBoardIfAsked(const LifeGameRequest& request) {
   if (request.savePath.empty()) return 0;
   const std::string text =
       WriteRle(PatternOfBoard(request.board),
@@ -68,8 +101,6 @@ int SaveIfAsked(const LifeGameRequest& request) {
   }
   return 0;
 }
-
-}  // namespace
 
 app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
   app::CommandLine commandLine;
@@ -93,7 +124,9 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
          return "";
        }},
       {"generations", "N", "start N generations on (0 to 100000)",
-       [&request](std::string_view value) { return TakeGenerations(request, value); }},
+       [&request](std::string_view value) {
+         return TakeWholeNumber(request.generations, value, kMostGenerations);
+       }},
       {"save", "FILE", "write the board to FILE as .rle when Escape ends the game",
        [&request](std::string_view value) -> std::string {
          if (value.empty()) return "needs a file name";
@@ -106,6 +139,26 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
          request.pngPath = value;
          return "";
        }},
+      {"pattern", "NAME", "start from an example pattern: " + ExamplePatternNames(),
+       [&request](std::string_view value) -> std::string {
+         if (!ExamplePatternText(value)) {
+           return "no example pattern " + ShowText(value) + " (" + ExamplePatternNames() + ")";
+         }
+         request.patternName = value;
+         return "";
+       }},
+      {"rle", "TEXT", "start from a pattern given as RLE text, e.g. 'bo$2bo$3o!'",
+       [&request](std::string_view value) -> std::string {
+         request.rleText = value;
+         return value.empty() ? "needs the pattern's runs" : "";
+       }},
+      {"generation-count", "N", "the generation counter's first value (default: --generations)",
+       [&request](std::string_view value) -> std::string {
+         std::int32_t count = 0;
+         std::string why = TakeWholeNumber(count, value, std::numeric_limits<std::int32_t>::max());
+         if (why.empty()) request.generationCount = count;
+         return why;
+       }},
   };
   commandLine.argumentsName = "[FILE]";
   commandLine.takeArgument = [&request](std::string_view argument) -> std::string {
@@ -115,29 +168,13 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
   };
   commandLine.finish = [&request] { return MakeStartingBoard(request); };
   commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
-    return WriteLifeGamePicture(window, request);
-  };
   return commandLine;
 }
 
 int RunLifeGameRequest(graphics::Platform& platform, LifeGameRequest& request) {
   const int status = LifeGameOnBoard(request.board).Run(platform);
   if (status != 0) return status;
-  return SaveIfAsked(request);
-}
-
-int WriteLifeGamePicture(graphics::HeadlessWindow& window, LifeGameRequest& request) {
-  // The second frame shows the first one's drawing: the starting board, whole.
-  graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, {}};
-  window.AtShownPage(2, [&picture](graphics::HeadlessWindow& w) {
-    picture.pixels = w.ShownPicture();
-    w.PressKey(graphics::keys::kEscape);
-  });
-  const int status = LifeGameOnBoard(request.board).Run(window);
-  if (status != 0) return status;
-  if (app::WritePicture("lifegame", request.pngPath, picture) != 0) return 1;
-  return SaveIfAsked(request);
+  return SaveBoardIfAsked(request);
 }
 
 }  // namespace lifegame

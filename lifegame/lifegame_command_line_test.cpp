@@ -1,4 +1,4 @@
-#include "lifegame/lifegame_command_line.h"
+#include "lifegame/lifegame_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +109,38 @@ TEST(LifeGameCommandLine, TheGliderGunFiresOneGliderEveryThirtyGenerations) {
   EXPECT_EQ(later.board.generation, 30);
 }
 
+TEST(LifeGameCommandLine, AnExamplePatternByNameIsItsFile) {
+  for (const auto& entry : fs::directory_iterator(kPatterns)) {
+    LifeGameRequest byFile, byName;
+    ASSERT_TRUE(Parse(byFile, {entry.path().string(), "--generations", "3"}).outcome.run);
+    ASSERT_TRUE(
+        Parse(byName, {"--pattern", entry.path().stem().string(), "--generations", "3"}).outcome.run);
+    EXPECT_EQ(LiveCells(byName.board), LiveCells(byFile.board)) << entry.path();
+  }
+}
+
+// Runs alone take the box they fill; a header, comments and several lines are read as in a file.
+TEST(LifeGameCommandLine, RleTextWithOrWithoutItsHeaderAndTheCounter) {
+  const Cells glider{{11, 5}, {12, 6}, {10, 7}, {11, 7}, {12, 7}};
+  const std::vector<std::string> spellings[] = {
+      {"--rle", "bo$2bo$3o!", "--at", "10,5"},
+      {"--rle", "#C a glider\nx = 3, y = 3\nbo$2bo$\n3o!", "--at", "10,5"},
+      {"--at", "10,5", "--rle=b o $ 2b\no$3o!"},
+  };
+  for (const auto& words : spellings) {
+    LifeGameRequest request;
+    const Parsed parsed = Parse(request, words);
+    ASSERT_TRUE(parsed.outcome.run) << parsed.err;
+    EXPECT_EQ(LiveCells(request.board), glider) << words[1];
+    EXPECT_EQ(request.board.generation, 0);
+  }
+  LifeGameRequest counted;
+  ASSERT_TRUE(Parse(counted, {"--rle", "3o!", "--generations", "2", "--generation-count", "41"})
+                  .outcome.run);
+  EXPECT_EQ(counted.board.generation, 41);
+  EXPECT_EQ(LiveCells(counted.board), (Cells{{23, 18}, {24, 18}, {25, 18}}));
+}
+
 TEST(LifeGameCommandLine, APatternGoesWhereAtSaysAndOnlyIfItFits) {
   LifeGameRequest request;
   ASSERT_TRUE(Parse(request, {"--at", "0,47", (kPatterns / "glider.rle").string()}).outcome.run);
@@ -143,7 +175,18 @@ TEST(LifeGameCommandLine, EveryFaultIsOneLineWithStatusTwoAndNothingLoaded) {
            ": the pattern (3 by 3 cells) placed at 48,0 runs past the board's last column, 49"},
       {{"--at", "20,45", gun},
        gun + ": the pattern (36 by 9 cells) placed at 20,45 runs past the board's last column, 49"},
-      {{"--at", "1,2"}, "--at places a pattern: name its FILE too"},
+      {{"--at", "1,2"}, "--at places a pattern: name its FILE, --pattern or --rle too"},
+      {{glider, "--pattern", "glider"}, "one pattern at most: a FILE, --pattern or --rle"},
+      {{"--pattern", "glider", "--at", "48,0"},
+       "glider: the pattern (3 by 3 cells) placed at 48,0 runs past the board's last column, 49"},
+      {{"--rle", "bo$2bo$3x!"},
+       "--rle: line 1: unexpected 'x'; a pattern holds only runs of b, o and $ up to '!'"},
+      {{"--rle", "bo$\n2bo$3o"},
+       "--rle: line 2: the pattern ends before its closing '!' (is the file cut short?)"},
+      {{"--rle", "51o!"}, "--rle: the pattern is 51 by 1 cells; the board holds at most 50 by 50"},
+      {{"--rle", "x = 3, y = 1, rule = B36/S23\n3o!"},
+       "--rle: line 1: the rule 'B36/S23' is not B3/S23, Conway's rule, the only one this board "
+       "plays"},
       {{glider, "--save", "/nonexistent/board.rle"},
        "/nonexistent/board.rle: cannot write in /nonexistent: No such file or directory"},
   };
@@ -165,6 +208,13 @@ TEST(LifeGameCommandLine, WrongValuesAreRefusedWithTheUsageHint) {
       {{"--generations", "100001"},
        "option '--generations': '100001' is not a whole number from 0 to 100000"},
       {{"a.rle", "b.rle"}, "one pattern FILE at most"},
+      {{"--pattern", "glidr"},
+       "option '--pattern': no example pattern 'glidr' (beacon, blinker, glider, "
+       "gosper-glider-gun, lwss, pentadecathlon, pulsar, r-pentomino)"},
+      {{"--generation-count", "-3"},
+       "option '--generation-count': '-3' is not a whole number from 0 to 2147483647"},
+      {{"--generation-count", "2147483648"},
+       "option '--generation-count': '2147483648' is not a whole number from 0 to 2147483647"},
   };
   for (const auto& [words, line] : cases) {
     LifeGameRequest request;

@@ -18,4 +18,8 @@ PatternRead ReadPattern(std::string_view text, std::int32_t maxSide);
 PatternRead ReadRle(std::string_view text, std::int32_t maxSide);
 PatternRead ReadPlaintext(std::string_view text, std::int32_t maxSide);
 
+// RLE text as above, or its runs alone ("bo$2bo$3o!"), whose box is then as wide as the longest
+// row and as tall as the rows down to the last run of cells.
+PatternRead ReadRleOrRuns(std::string_view text, std::int32_t maxSide);
+
 }  // namespace lifegame

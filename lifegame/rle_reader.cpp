@@ -152,7 +152,51 @@ PatternRead ReadRuns(const std::vector<PatternLine>& lines, std::size_t first,
   return PatternError{last, "the pattern ends before its closing '!' (is the file cut short?)"};
 }
 
+// The box that runs without a header fill: as wide as the longest row, down to the last row with
+// a run of cells. Stops at '!' or at anything else that is no run, which ReadRuns then names.
+RleHeader BoxOfRuns(const std::vector<PatternLine>& lines) {
+  std::int64_t column = 0, row = 0, count = -1, width = 0, height = 0;
+  for (const PatternLine& line : lines) {
+    for (const char c : line.text) {
+      if (c >= '0' && c <= '9') {
+        count = std::min(std::max<std::int64_t>(count, 0) * 10 + (c - '0'), kCountCap);
+        continue;
+      }
+      if (IsBlank(c)) continue;
+      const std::int64_t run = count > 0 ? count : 1;
+      count = -1;
+      if (c == 'b' || c == 'o') {
+        column = std::min(column + run, kCountCap);
+        width = std::max(width, column);
+        height = std::max(height, row + 1);
+      } else if (c == '$') {
+        row = std::min(row + run, kCountCap);
+        column = 0;
+      } else {
+        return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+      }
+    }
+  }
+  return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+}
+
 }  // namespace
+
+PatternRead ReadRleOrRuns(std::string_view text, std::int32_t maxSide) {
+  const std::vector<PatternLine> lines = SplitLines(text);
+  for (const PatternLine& line : lines) {
+    const std::string_view trimmed = TrimBlanks(line.text);
+    if (trimmed.empty()) continue;
+    if (trimmed.front() == '#' || LooksLikeRleHeader(trimmed)) return ReadRle(text, maxSide);
+    break;
+  }
+  const RleHeader box = BoxOfRuns(lines);
+  if (box.width > maxSide || box.height > maxSide) {
+    return PatternError{0, "the pattern is " + SizeText(box.width, box.height) +
+                               " cells; the board holds at most " + SizeText(maxSide, maxSide)};
+  }
+  return ReadRuns(lines, 0, box);
+}
 
 PatternRead ReadRle(std::string_view text, std::int32_t maxSide) {
   const std::vector<PatternLine> lines = SplitLines(text);

@@ -13,4 +13,8 @@ namespace lifegame {
 // pattern back.
 std::string WriteRle(const Pattern& pattern, std::string_view comment);
 
+// The runs alone, from the first run to '!', in lines of at most lineLength characters each
+// ending in a line break, or all on one line without a break when lineLength is 0.
+std::string RleRuns(const Pattern& pattern, std::size_t lineLength);
+
 }  // namespace lifegame

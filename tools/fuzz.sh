@@ -12,7 +12,7 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 fuzzers=(platform_fuzzer plotter_fuzzer life_loop_fuzzer trig_loop_fuzzer key_input_fuzzer
-         pattern_reader_fuzzer formula_fuzzer)
+         pattern_reader_fuzzer formula_fuzzer page_address_fuzzer)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTG_FUZZ=ON >/dev/null
@@ -35,7 +35,7 @@ max_len() {
 # time, so they get half of it.
 seconds_of() {
   case $1 in
-    pattern_reader_fuzzer | formula_fuzzer) echo $(((seconds + 1) / 2)) ;;
+    pattern_reader_fuzzer | formula_fuzzer | page_address_fuzzer) echo $(((seconds + 1) / 2)) ;;
     *) echo "$seconds" ;;
   esac
 }

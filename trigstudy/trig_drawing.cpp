@@ -82,6 +82,7 @@ void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& b
   const long double angle = s.angle;
   const long double cosine = std::cos(angle);
   const long double sine = std::sin(angle);
+  const AngleTexts texts = AngleTextsOf(s.angle);
   const std::int16_t angleX = Pixel(R * angle + X0);
   const std::int16_t textX =
       static_cast<std::int16_t>(Pixel(R * angle + X0 - kValueTextsLeft) + kValueTextsLeft);
@@ -94,9 +95,9 @@ void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& b
   platform.SetPenColour(graphics::kWhite);
   platform.DrawLine(angleX, Pixel(Y0 - 8), angleX, Pixel(Y0 + 8));
   platform.DrawTextAt(textX, Pixel(Y0 - 20) + kRadiansTextDown,
-                      "Rad=" + ValueText(angle, ValuePrecision::kDouble));
+                      "Rad=" + texts.radians);
   platform.DrawTextAt(textX, Pixel(Y0 + 10) + kDegreesTextDown,
-                      "Gra=" + ValueText(180 * angle / kPi, ValuePrecision::kExtended));
+                      "Gra=" + texts.degrees);
 
   DrawCurve(platform, backdrop.cosine, graphics::kPink);
   DrawCurve(platform, backdrop.sine, graphics::kCyan);
@@ -104,11 +105,11 @@ void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& b
   platform.SetPenColour(graphics::kPink);
   platform.DrawCircle(angleX, Pixel(Y0 - cosine * R), 3);
   platform.DrawTextAt(textX, Pixel(Y0 - cosine * R - 16) + kCurveValueTextDown,
-                      "Cos=" + ValueText(cosine, ValuePrecision::kExtended));
+                      "Cos=" + texts.cosine);
   platform.SetPenColour(graphics::kCyan);
   platform.DrawCircle(angleX, Pixel(Y0 - sine * R), 3);
   platform.DrawTextAt(textX, Pixel(Y0 - sine * R - 16) + kCurveValueTextDown,
-                      "Sin=" + ValueText(sine, ValuePrecision::kExtended));
+                      "Sin=" + texts.sine);
 
   const std::int16_t centreX = Pixel(X0);
   const std::int16_t centreY = Pixel(Y0);

@@ -2,21 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <iostream>
 
 #include "app/files.h"
-#include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
 #include "trigstudy/trig_scene.h"
-#include "trigstudy/trigstudy_screen.h"
 
 namespace trigstudy {
 
 namespace {
-
-// The surface's last column: the pointer's x runs from 0 to it.
-constexpr std::int16_t kMaxX = graphics::kSurfaceWidth - 1;
 
 std::string TakeDegrees(TrigStudyRequest& request, std::string_view value) {
   double degrees = 0;
@@ -43,12 +36,7 @@ std::string TakePointerX(TrigStudyRequest& request, std::string_view value) {
 
 std::string Check(const TrigStudyRequest& request) {
   if (request.degrees && request.pointerX) return "choose --angle or --pointer-x, not both";
-  if (request.pngPath.empty()) {
-    if (request.degrees || request.pointerX) {
-      return "--angle and --pointer-x set the pointer of a picture: add --png FILE";
-    }
-    return "";
-  }
+  if (request.pngPath.empty()) return "";
   return app::WhyNotWritable(request.pngPath);
 }
 
@@ -69,38 +57,21 @@ app::CommandLine TrigStudyCommandLine(TrigStudyRequest& request) {
          request.pngPath = value;
          return "";
        }},
-      {"angle", "DEGREES", "the picture's pointer where the angle is nearest DEGREES",
+      {"angle", "DEGREES", "start with the pointer where the angle is nearest DEGREES",
        [&request](std::string_view value) { return TakeDegrees(request, value); }},
-      {"pointer-x", "X", "the picture's pointer at X, 0 to 799 (default 0)",
+      {"pointer-x", "X", "start with the pointer at X, 0 to 799 (default 0)",
        [&request](std::string_view value) { return TakePointerX(request, value); }},
   };
   commandLine.finish = [&request] { return Check(request); };
   commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
-    return WriteTrigStudyPicture(window, request, std::cout);
-  };
   return commandLine;
 }
 
-int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyRequest& request,
-                          std::ostream& out) {
-  std::uint16_t pointerX = request.pointerX.value_or(0);
+std::optional<std::uint16_t> StartPointerX(const TrigStudyRequest& request) {
   if (request.degrees) {
-    pointerX = PointerXNearestAngle(kMaxX, static_cast<double>(*request.degrees * kPi / 180));
-    const long double degrees = MakeTrigScene(kMaxX, 0, pointerX).angle * 180 / kPi;
-    char line[80];
-    std::snprintf(line, sizeof line, "--pointer-x %d gives %.2Lf degrees\n", pointerX, degrees);
-    out << line;
+    return PointerXNearestAngle(kMaxX, static_cast<double>(*request.degrees * kPi / 180));
   }
-  // The second frame shows the first one's drawing, made with the pointer already there.
-  window.MovePointer(pointerX, graphics::kSurfaceHeight / 2);
-  graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, {}};
-  window.AtShownPage(2, [&picture](graphics::HeadlessWindow& w) {
-    picture.pixels = w.ShownPicture();
-    w.PressKey(graphics::keys::kEscape);
-  });
-  if (const int status = RunTrigStudy(window); status != 0) return status;
-  return app::WritePicture("trigstudy", request.pngPath, picture);
+  return request.pointerX;
 }
 
 }  // namespace trigstudy

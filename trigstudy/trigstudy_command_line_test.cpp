@@ -1,4 +1,4 @@
-#include "trigstudy/trigstudy_command_line.h"
+#include "trigstudy/trigstudy_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +80,6 @@ TEST(TrigStudyCommandLine, WrongOrMismatchedPointerOptionsEndWithStatusTwo) {
        "trigstudy: option '--angle': 'ninety' is not a number of degrees from -180 to 180" + hint},
       {{"--pointer-x", "800"},
        "trigstudy: option '--pointer-x': '800' is not a whole number from 0 to 799" + hint},
-      {{"--angle", "30"},
-       "trigstudy: --angle and --pointer-x set the pointer of a picture: add --png FILE\n"},
       {{"--angle", "30", "--pointer-x", "3", "--png", "a.png"},
        "trigstudy: choose --angle or --pointer-x, not both\n"},
       {{"--png", "/nonexistent/a.png"},

@@ -208,6 +208,31 @@ TEST(TrigStudy, ButtonsAndVerticalMovementChangeNothing) {
   EXPECT_NE(PictureWithPointer(301, 200, 0), still);
 }
 
+// The chosen x is drawn until the pointer is first somewhere else than when the window opened,
+// whatever the buttons do; from then on the pointer's x, even back at the opening place.
+TEST(TrigStudyFrom, ShowsTheChosenXUntilThePointerFirstMoves) {
+  HeadlessWindow window;
+  window.MovePointer(10, 20);
+  std::vector<std::vector<Rgb>> pictures;
+  std::vector<std::uint16_t> shownX;
+  TrigStudyFrom study(533);
+  const auto take = [&](HeadlessWindow& w) {
+    pictures.push_back(w.ShownPicture());
+    shownX.push_back(study.ShownX());
+  };
+  window.AtShownPage(2, [&](HeadlessWindow& w) { take(w), w.SetButtons(1); });
+  window.AtShownPage(4, [&](HeadlessWindow& w) { take(w), w.MovePointer(10, 21); });
+  window.AtShownPage(6, [&](HeadlessWindow& w) { take(w), w.MovePointer(10, 20); });
+  window.AtShownPage(8, [&](HeadlessWindow& w) { take(w), w.PressKey(27); });
+  EXPECT_EQ(study.ShownX(), 533);
+  ASSERT_EQ(study.Run(window), 0);
+  EXPECT_EQ(pictures[0], PictureWithPointer(533, 300, 0));
+  EXPECT_EQ(pictures[1], pictures[0]);
+  EXPECT_EQ(pictures[2], PictureWithPointer(10, 300, 0));
+  EXPECT_EQ(pictures[3], pictures[2]);
+  EXPECT_EQ(shownX, (std::vector<std::uint16_t>{533, 533, 10, 10}));
+}
+
 // A surface whose size changes from frame to frame, seen through the call recorder; it asks to
 // end after the last size.
 class ResizingSurface : public graphics::CallRecorder {

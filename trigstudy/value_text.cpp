@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "trigstudy/trig_scene.h"
+
 namespace trigstudy {
 
 namespace {
@@ -53,6 +55,14 @@ std::string ValueText(long double value, ValuePrecision precision) {
   text += static_cast<char>('0' + cents / 10);
   text += static_cast<char>('0' + cents % 10);
   return text;
+}
+
+AngleTexts AngleTextsOf(double angle) {
+  const long double extended = angle;
+  return {ValueText(extended, ValuePrecision::kDouble),
+          ValueText(180 * extended / kPi, ValuePrecision::kExtended),
+          ValueText(std::cos(extended), ValuePrecision::kExtended),
+          ValueText(std::sin(extended), ValuePrecision::kExtended)};
 }
 
 }  // namespace trigstudy

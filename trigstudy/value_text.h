@@ -12,4 +12,14 @@ enum class ValuePrecision { kDouble, kExtended };
 // 0.13); a negative value keeps its "-" even when it rounds to zero ("-0.00").
 std::string ValueText(long double value, ValuePrecision precision);
 
+// The four values a frame shows for its angle (radians kept as a double), as drawn after "Rad=",
+// "Gra=", "Cos=" and "Sin=".
+struct AngleTexts {
+  std::string radians;
+  std::string degrees;
+  std::string cosine;
+  std::string sine;
+};
+AngleTexts AngleTextsOf(double angle);
+
 }  // namespace trigstudy

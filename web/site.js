@@ -25,7 +25,7 @@ const kOverdue = 20;  // milliseconds without a picture, beyond one refresh at 6
 
 const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d', {alpha: false});
-const name = location.search.slice(1) in kPrograms ? location.search.slice(1) : 'lifegame';
+const name = tgLink.program();  // the address's first part (lesson_link.js reads the rest)
 
 // Figures for the tests and the README, read by the browser tests.
 const stats = window.tgStats = {
@@ -151,6 +151,7 @@ window.addEventListener('resize', fit);
 fit();
 
 function start() {
+  if (!tgLink.open()) return;
   document.getElementById('ended').hidden = true;
   stats.running = true;
   stats.endedStatus = null;
@@ -159,6 +160,7 @@ function start() {
   module.ccall('tg_run', 'number', ['number'], [kPrograms[name].number], {async: true})
       .then(status => {
         stats.running = false;
+        if (tgLink.afterEnd()) return start();
         stats.endedStatus = status;
         requestPaint();
         document.getElementById('ended').hidden = false;
@@ -174,6 +176,7 @@ document.getElementById('help').textContent = kPrograms[name].help;
 document.getElementById('again').addEventListener('click', start);
 createTeachingPrograms({tgWindow}).then(instance => {
   module = instance;
+  tgLink.attach(module, start);
   stats.moduleReady = performance.now();
   start();
 });

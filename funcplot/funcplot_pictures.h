@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "funcplot/funcplot_command_line.h"
+#include "graphics/headless/headless_window.h"
+
+// The desktop's pictures of funcplot (libpng, which the browser build has not).
+namespace funcplot {
+
+// funcplot's command line, whose --png writes the slides.
+app::CommandLine FuncPlotCommandLineWithPictures(FuncPlotRequest& request);
+
+// The slides drawn in the headless window as the window shows them, written as PNG: one file per
+// slide when the path holds "%d", else one sheet of them, three across, full size, 4 pixels of
+// dark grey between them. Returns 0, or 1 with one line on stderr when a file cannot be written.
+int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& request);
+
+}  // namespace funcplot

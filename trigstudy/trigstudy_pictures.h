@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/command_line.h"
+#include "graphics/headless/headless_window.h"
+#include "trigstudy/trigstudy_command_line.h"
+
+// The desktop's pictures of trigstudy (libpng, which the browser build has not).
+namespace trigstudy {
+
+// trigstudy's command line, whose --png writes the picture.
+app::CommandLine TrigStudyCommandLineWithPictures(TrigStudyRequest& request);
+
+// The window's picture with the pointer at the request's x (from --pointer-x, or the one nearest
+// --angle, or 0 as before any pointer motion), written to the PNG file. For --angle, writes the
+// pointer position used and its angle to `out`. Returns 0, or 1 with one line on stderr when
+// the file cannot be written.
+int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyRequest& request,
+                          std::ostream& out);
+
+}  // namespace trigstudy
