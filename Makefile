@@ -89,7 +89,7 @@ web:
 	@tools/ensure-web-deps.sh build
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target baked_glyphs frame_prints
+	@cmake --build $(BUILD) -j $(JOBS) --target baked_glyphs frame_prints lifegame trigstudy funcplot
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DTG_TESTS=OFF \
 	  -DTG_BENCH=OFF -DTG_BAKED_GLYPHS=$(abspath $(BUILD))/web/glyphs.bin >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -139,7 +139,7 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
          request.pngPath = value;
          return "";
        }},
-      {"pattern", "NAME", "start from an example pattern: " + ExamplePatternNames(),
+      {"pattern", "NAME", "start from an example pattern, e.g. glider or gosper-glider-gun",
        [&request](std::string_view value) -> std::string {
          if (!ExamplePatternText(value)) {
            return "no example pattern " + ShowText(value) + " (" + ExamplePatternNames() + ")";

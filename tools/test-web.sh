@@ -32,4 +32,4 @@ echo "programs.wasm + programs.js: $code bytes, $code_gz gzipped; whole site $gz
 
 echo "--- the site in Chromium and Firefox"
 SITE="$site" FRAME_PRINTS="$desktop/bin/frame_prints" TG_WEB_FIGURES="$web/figures.json" \
-  node --test web/tests/browser.test.mjs
+  DESKTOP_BIN="$desktop/bin" node --test web/tests/browser.test.mjs web/tests/lesson_link.test.mjs

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/files.h"
 #include "graphics/core/page.h"
@@ -11,11 +12,34 @@ namespace trigstudy {
 
 namespace {
 
+// A decimal number: an optional '-', digits with an optional point, an optional exponent; read
+// by strtod, since the browser build's C++ library has no from_chars for double.
+std::optional<double> Decimal(std::string_view text) {
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - start;
+  };
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 std::string TakeDegrees(TrigStudyRequest& request, std::string_view value) {
-  double degrees = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-      !(degrees >= -180 && degrees <= 180)) {
+  const std::optional<double> parsed = Decimal(value);
+  const double degrees = parsed.value_or(0);
+  if (!parsed || !(degrees >= -180 && degrees <= 180)) {
     return "'" + app::ShowPath(value) + "' is not a number of degrees from -180 to 180";
   }
   request.degrees = degrees;

@@ -78,6 +78,14 @@ TEST(TrigStudyCommandLine, WrongOrMismatchedPointerOptionsEndWithStatusTwo) {
        "trigstudy: option '--angle': '200' is not a number of degrees from -180 to 180" + hint},
       {{"--angle", "ninety"},
        "trigstudy: option '--angle': 'ninety' is not a number of degrees from -180 to 180" + hint},
+      {{"--angle", "+5"},
+       "trigstudy: option '--angle': '+5' is not a number of degrees from -180 to 180" + hint},
+      {{"--angle", "0x10"},
+       "trigstudy: option '--angle': '0x10' is not a number of degrees from -180 to 180" + hint},
+      {{"--angle", " 5"},
+       "trigstudy: option '--angle': ' 5' is not a number of degrees from -180 to 180" + hint},
+      {{"--angle", "5e"},
+       "trigstudy: option '--angle': '5e' is not a number of degrees from -180 to 180" + hint},
       {{"--pointer-x", "800"},
        "trigstudy: option '--pointer-x': '800' is not a whole number from 0 to 799" + hint},
       {{"--angle", "30", "--pointer-x", "3", "--png", "a.png"},
@@ -90,6 +98,15 @@ TEST(TrigStudyCommandLine, WrongOrMismatchedPointerOptionsEndWithStatusTwo) {
     const Parsed parsed = Parse(request, c.words);
     EXPECT_EQ(parsed.outcome.status, 2);
     EXPECT_EQ(parsed.err, c.err);
+  }
+}
+
+TEST(TrigStudyCommandLine, AnglesInEveryDecimalSpelling) {
+  for (const auto& [text, degrees] : {std::pair{"60", 60.0}, {"-1.5e1", -15.0}, {".5", 0.5},
+                                      {"7.", 7.0}, {"-180", -180.0}, {"1E2", 100.0}}) {
+    TrigStudyRequest request;
+    ASSERT_TRUE(Parse(request, {"--angle", text}).outcome.run) << text;
+    EXPECT_EQ(request.degrees, degrees) << text;
   }
 }
 

@@ -33,3 +33,21 @@ export function desktopLifegame(framePrints, commands) {
                                                        encoding: 'utf8'});
   return out.trim().split('\n').map(line => line.split(' ')[2]);
 }
+
+// The fingerprint of a picture in a page: the canvas's pixels, or a PNG's (base64) decoded
+// without colour conversion, each drawn one to one on a canvas made for reading back, so that
+// only the fingerprint crosses the protocol.
+export function pageHash(page, pngBase64 = null) {
+  return page.evaluate(`(async () => {
+    const copy = document.createElement('canvas');
+    copy.width = 800;
+    copy.height = 600;
+    const context = copy.getContext('2d', {willReadFrequently: true});
+    const png = ${JSON.stringify(pngBase64)};
+    const source = png === null ? document.getElementById('screen') : await createImageBitmap(
+        new Blob([Uint8Array.from(atob(png), c => c.charCodeAt(0))], {type: 'image/png'}),
+        {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    context.drawImage(source, 0, 0);
+    return (${pictureHash})(context.getImageData(0, 0, 800, 600).data);
+  })()`);
+}
