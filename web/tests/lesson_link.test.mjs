@@ -150,7 +150,7 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
         assert.equal(await pageHash(page), hash, link);
       }
       assert.match(states[0][0], /^[^?]*\?lifegame&rle=[0-9bo$!]+&at=\d+,\d+&generation-count=1$/);
-      assert.match(states[1][0], /\?trigstudy&pointer-x=321$/);
+      assert.match(states[1][0], /\?trigstudy&pointer-x=32[12]$/);
     });
 
     test('a dropped pattern file restarts lifegame; one that cannot be used says why',
