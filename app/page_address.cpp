@@ -66,10 +66,10 @@ std::variant<PageCommand, std::string> ReadPageAddress(std::string_view query) {
 
   std::string why;
   const auto program = Decoded(parts.front(), why);
-  if (!program) return why;
-  if (std::find(std::begin(kPagePrograms), std::end(kPagePrograms), *program) ==
-      std::end(kPagePrograms)) {
-    return "the address names no program of this site: '" + ShowPath(*program) +
+  if (!program || std::find(std::begin(kPagePrograms), std::end(kPagePrograms), *program) ==
+                      std::end(kPagePrograms)) {
+    return "the address names no program of this site: '" +
+           ShowPath(program ? *program : std::string(parts.front())) +
            "' (start it with ?lifegame, ?trigstudy or ?funcplot)";
   }
   command.program = *program;

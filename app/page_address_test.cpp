@@ -41,6 +41,8 @@ TEST(ReadPageAddress, ABadLinkIsOneLine) {
                  "?trigstudy or ?funcplot)"},
       {"?f=x", "the address names no program of this site: 'f=x' (start it with ?lifegame, "
                "?trigstudy or ?funcplot)"},
+      {"?life%2", "the address names no program of this site: 'life%2' (start it with "
+                  "?lifegame, ?trigstudy or ?funcplot)"},
       {"?lifegame&at=1%2", "lifegame: '%2' in the address is not a percent escape ('%' and two "
                            "hex digits)"},
       {"?funcplot&f=%zz", "funcplot: '%zz' in the address is not a percent escape ('%' and two "

@@ -124,6 +124,15 @@ TEST(ProgramOptions, GoodOptionsGoOnToOpenTheWindow) {
       EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
     }
   }
+  // The options a lesson's link also gives: where each program starts.
+  for (const auto& [path, arguments] :
+       {std::pair{LIFEGAME_PATH, "--pattern glider --generation-count 5"},
+        {LIFEGAME_PATH, "--rle 'bo$2bo$3o!' --at 3,4"}, {TRIGSTUDY_PATH, "--angle 60"},
+        {TRIGSTUDY_PATH, "--pointer-x 12"}, {FUNCPLOT_PATH, "--slide 6"}}) {
+    const Ran ran = RunProgram(path, arguments);
+    EXPECT_EQ(ran.status, 1) << path << " " << arguments << ": " << ran.err;
+    EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
+  }
 }
 
 }  // namespace
