@@ -3,6 +3,7 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/picture_options.h"
 #include "app/window_options.h"
 #include "desktop/window_icons.h"
 #include "graphics/sdl/sdl_window.h"
@@ -105,11 +106,11 @@ ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* co
       return Refuse(commandLine, err, "option '--" + option->name + "': " + why);
     }
   }
-  if (commandLine.finish) {
-    if (std::string why = commandLine.finish(); !why.empty()) {
-      err << commandLine.program.name << ": " << why << "\n";
-      return {false, 2};
-    }
+  std::string why = commandLine.pictures ? CheckPictureFiles(*commandLine.pictures) : "";
+  if (why.empty() && commandLine.finish) why = commandLine.finish();
+  if (!why.empty()) {
+    err << commandLine.program.name << ": " << why << "\n";
+    return {false, 2};
   }
   return {true, 0};
 }
@@ -123,9 +124,10 @@ int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
   const ParseOutcome outcome = ParseCommandLine(withWindow, arguments, std::cout, std::cerr);
   if (!outcome.run) return outcome.status;
   // Pictures need no window, so the window's settings play no part in them.
-  if (commandLine.wantsPictures && commandLine.wantsPictures()) {
+  if (const PictureFiles* files = commandLine.pictures) {
     graphics::HeadlessWindow window;
-    return commandLine.writePictures(window);
+    if (!files->gifPath.empty()) return commandLine.writeGif(window);
+    if (!files->pngPath.empty()) return commandLine.writePng(window);
   }
   settings.icon = desktop::WindowIcon(commandLine.program.name);
   settings.iconSize = desktop::kWindowIconSize;

@@ -115,6 +115,51 @@ TEST(ProgramOptions, PicturesNeedNoDisplayAndBadFormulasOrPatternsAreOneLine) {
   EXPECT_EQ(pattern.err, "lifegame: /nonexistent.rle: No such file or directory\n");
 }
 
+// --gif draws in the headless window too. The picture options go together or are refused in one
+// line, with status 2 and no file written.
+TEST(ProgramOptions, AnimationsNeedNoDisplayAndWrongPictureOptionsAreOneLine) {
+  const std::string gif = ::testing::TempDir() + "options-test-" + std::to_string(::getpid()) +
+                          ".gif";
+  const struct {
+    const char* arguments;
+    const char* line;
+    bool hint;
+  } cases[] = {
+      {" --png a.png", "choose --png or --gif, not both", false},
+      {" --delay 19", "option '--delay': '19' is not a whole number of milliseconds from 20 to 655350",
+       true},
+      {" --delay=655351", "option '--delay': '655351' is not a whole number of milliseconds from 20 to 655350",
+       true},
+  };
+  const char* shortest[] = {"--generations 2", "--frames 3", "x"};
+  for (std::size_t p = 0; p < std::size(kPrograms); ++p) {
+    const Program& program = kPrograms[p];
+    const std::string hint = std::string("\nTry '") + program.name + " --help' for more information.";
+    for (const auto& c : cases) {
+      const Ran ran = RunProgram(program.path, "--gif " + gif + c.arguments);
+      EXPECT_EQ(ran.status, 2) << program.name << c.arguments;
+      EXPECT_EQ(ran.err, std::string(program.name) + ": " + c.line + (c.hint ? hint : "") + "\n");
+      EXPECT_FALSE(std::ifstream(gif)) << program.name << c.arguments;
+    }
+    const Ran folder = RunProgram(program.path, "--gif /nonexistent/a.gif");
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.err, std::string(program.name) +
+                              ": /nonexistent/a.gif: cannot write in /nonexistent: No such file or "
+                              "directory\n");
+    const Ran alone = RunProgram(program.path, "--delay 100");
+    EXPECT_EQ(alone.err, std::string(program.name) +
+                             ": --delay sets the frame time of an animation: add --gif FILE\n");
+
+    const Ran ran = RunProgram(program.path, "--gif " + gif + " " + shortest[p]);
+    EXPECT_EQ(ran.status, 0) << program.name << ": " << ran.err;
+    std::ifstream animation(gif, std::ios::binary);
+    std::string signature(6, '\0');
+    animation.read(signature.data(), 6);
+    EXPECT_EQ(signature, "GIF89a") << program.name;
+    std::remove(gif.c_str());
+  }
+}
+
 // Good options go on to the window, which here finds no display: status 1 and one line.
 TEST(ProgramOptions, GoodOptionsGoOnToOpenTheWindow) {
   for (const Program& program : kPrograms) {

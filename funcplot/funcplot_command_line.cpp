@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "app/animation_file.h"
 #include "app/files.h"
 #include "graphics/core/page.h"
 #include "graphics/headless/png_file.h"
@@ -36,13 +37,13 @@ std::string ReadFormulas(FuncPlotRequest& request) {
     request.slides.push_back({text, std::get<Formula>(std::move(parsed)),
                               request.x.value_or(kDefaultXRange), request.y, FormulaColour(n)});
   }
-  if (!request.pngPath.empty()) {
-    const std::size_t number = request.pngPath.find(kSlideNumber);
-    if (number != std::string::npos &&
-        request.pngPath.find(kSlideNumber, number + 1) != std::string::npos) {
-      return "--png " + app::ShowPath(request.pngPath) + ": one %d at most";
+  const std::string& pngPath = request.pictures.pngPath;
+  if (!pngPath.empty()) {
+    const std::size_t number = pngPath.find(kSlideNumber);
+    if (number != std::string::npos && pngPath.find(kSlideNumber, number + 1) != std::string::npos) {
+      return "--png " + app::ShowPath(pngPath) + ": one %d at most";
     }
-    if (std::string why = app::WhyNotWritable(SlidePicturePath(request.pngPath, 1)); !why.empty()) {
+    if (std::string why = app::WhyNotWritable(SlidePicturePath(pngPath, 1)); !why.empty()) {
       return why;
     }
   }
@@ -91,22 +92,25 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
        [&request](std::string_view value) { return TakeRange(request.x, value); }},
       {"y", "FROM:TO", "the formulas' y range (default: from the lowest to the highest value)",
        [&request](std::string_view value) { return TakeRange(request.y, value); }},
-      {"png", "FILE", "write the slides to FILE as one sheet (or one file each with %d in FILE)",
-       [&request](std::string_view value) -> std::string {
-         if (value.empty()) return "needs a file name";
-         request.pngPath = value;
-         return "";
-       }},
   };
+  for (app::Option& option : app::PictureOptions(
+           request.pictures,
+           {.png = "write the slides to FILE as one sheet (or one file each with %d in FILE)",
+            .gif = "write the slides to FILE as a GIF, each shown 2 s (or --delay)"})) {
+    commandLine.options.push_back(std::move(option));
+  }
   commandLine.argumentsName = "[FORMULA]...";
   commandLine.takeArgument = [&request](std::string_view argument) -> std::string {
     request.formulas.emplace_back(argument);
     return "";
   };
   commandLine.finish = [&request] { return ReadFormulas(request); };
-  commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
+  commandLine.pictures = &request.pictures;
+  commandLine.writePng = [&request](graphics::HeadlessWindow& window) {
     return WriteSlidePictures(window, request);
+  };
+  commandLine.writeGif = [&request](graphics::HeadlessWindow& window) {
+    return WriteSlideAnimation(window, request);
   };
   return commandLine;
 }
@@ -137,15 +141,30 @@ int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& 
     });
   }
   if (const int status = SlideShow(slides).Run(window); status != 0) return status;
-  if (request.pngPath.find(kSlideNumber) == std::string::npos) {
-    return app::WritePicture("funcplot", request.pngPath, SheetOf(pictures));
+  const std::string& pngPath = request.pictures.pngPath;
+  if (pngPath.find(kSlideNumber) == std::string::npos) {
+    return app::WritePicture("funcplot", pngPath, SheetOf(pictures));
   }
   for (std::size_t n = 0; n < pictures.size(); ++n) {
     const graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, pictures[n]};
-    const std::string path = SlidePicturePath(request.pngPath, static_cast<int>(n + 1));
+    const std::string path = SlidePicturePath(pngPath, static_cast<int>(n + 1));
     if (app::WritePicture("funcplot", path, picture) != 0) return 1;
   }
   return 0;
+}
+
+int WriteSlideAnimation(graphics::HeadlessWindow& window, const FuncPlotRequest& request) {
+  const std::vector<SlideDrawing> slides = SlideDrawingsOf(request);
+  app::AnimationFile animation(request.pictures.gifPath,
+                               request.pictures.frameMs ? request.pictures.frameMs : kSlideMs);
+  for (std::size_t n = 1; n <= slides.size(); ++n) {
+    window.AtNextKey(static_cast<int>(n), [&animation](graphics::HeadlessWindow& w) {
+      animation.AddShownPage(w);
+      w.PressKey(' ');
+    });
+  }
+  if (const int status = SlideShow(slides).Run(window); status != 0) return status;
+  return animation.Write("funcplot");
 }
 
 }  // namespace funcplot

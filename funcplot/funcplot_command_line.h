@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/picture_options.h"
 #include "funcplot/formula_slide.h"
 #include "funcplot/funcplot_screen.h"
 #include "graphics/headless/headless_window.h"
@@ -17,7 +18,7 @@ struct FuncPlotRequest {
   std::vector<std::string> formulas;  // as typed, in order
   std::optional<PlotRange> x;         // --x
   std::optional<PlotRange> y;         // --y
-  std::string pngPath;                // --png: pictures instead of the window
+  app::PictureFiles pictures;         // --png, --gif: pictures instead of the window
   std::vector<FormulaSlide> slides;   // the formulas read, once the arguments are
 };
 
@@ -36,5 +37,12 @@ std::string SlidePicturePath(const std::string& path, int n);
 // slide when the path holds "%d", else one sheet of them, three across, full size, 4 pixels of
 // dark grey between them. Returns 0, or 1 with one line on stderr when a file cannot be written.
 int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& request);
+
+// How long each slide of a --gif stays without --delay.
+inline constexpr int kSlideMs = 2000;
+
+// The slides as an animated GIF, one frame each, each the picture --png writes of it. Returns 0,
+// or 1 with one line on stderr when the file cannot be written.
+int WriteSlideAnimation(graphics::HeadlessWindow& window, const FuncPlotRequest& request);
 
 }  // namespace funcplot

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/animation_file.h"
 #include "app/files.h"
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
@@ -49,11 +50,15 @@ std::string MakeStartingBoard(LifeGameRequest& request) {
   } else if (request.place) {
     return "--at places a pattern: name its FILE too";
   }
-  for (const std::string* path : {&request.savePath, &request.pngPath}) {
+  for (const std::string* path : {&request.savePath, &request.pictures.pngPath}) {
     if (path->empty()) continue;
     if (std::string why = app::WhyNotWritable(*path); !why.empty()) return why;
   }
-  for (std::int32_t step = 0; step < request.generations; ++step) StepGeneration(request.board);
+  // An animation shows the generations from the start; a window or a picture starts on them.
+  if (!request.pictures.gifPath.empty()) return "";
+  for (std::int32_t step = 0; step < request.generations.value_or(0); ++step) {
+    StepGeneration(request.board);
+  }
   return "";
 }
 
@@ -100,13 +105,13 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
          request.savePath = value;
          return "";
        }},
-      {"png", "FILE", "write the first picture to FILE instead of opening a window",
-       [&request](std::string_view value) -> std::string {
-         if (value.empty()) return "needs a file name";
-         request.pngPath = value;
-         return "";
-       }},
   };
+  for (app::Option& option : app::PictureOptions(
+           request.pictures,
+           {.png = "write the first picture to FILE instead of opening a window",
+            .gif = "write generations 0 to N (--generations, default 100) to FILE as a GIF"})) {
+    commandLine.options.push_back(std::move(option));
+  }
   commandLine.argumentsName = "[FILE]";
   commandLine.takeArgument = [&request](std::string_view argument) -> std::string {
     if (!request.patternPath.empty()) return "one pattern FILE at most";
@@ -114,9 +119,12 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
     return "";
   };
   commandLine.finish = [&request] { return MakeStartingBoard(request); };
-  commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
+  commandLine.pictures = &request.pictures;
+  commandLine.writePng = [&request](graphics::HeadlessWindow& window) {
     return WriteLifeGamePicture(window, request);
+  };
+  commandLine.writeGif = [&request](graphics::HeadlessWindow& window) {
+    return WriteLifeGameAnimation(window, request);
   };
   return commandLine;
 }
@@ -136,7 +144,28 @@ int WriteLifeGamePicture(graphics::HeadlessWindow& window, LifeGameRequest& requ
   });
   const int status = LifeGameOnBoard(request.board).Run(window);
   if (status != 0) return status;
-  if (app::WritePicture("lifegame", request.pngPath, picture) != 0) return 1;
+  if (app::WritePicture("lifegame", request.pictures.pngPath, picture) != 0) return 1;
+  return SaveIfAsked(request);
+}
+
+int WriteLifeGameAnimation(graphics::HeadlessWindow& window, LifeGameRequest& request) {
+  const std::int32_t last = request.generations.value_or(kAnimationGenerations);
+  app::AnimationFile animation(request.pictures.gifPath,
+                               request.pictures.frameMs ? request.pictures.frameMs
+                                                        : app::kDefaultFrameMs);
+  // Frame n draws generation n - 1 and then steps on a space; the (n + 1)-th shown page is its
+  // picture, as for --png. The frame after the last generation's ends the game on Escape.
+  for (std::int32_t shown = 1; shown <= last + 2; ++shown) {
+    window.AtShownPage(shown, [&animation, shown, last](graphics::HeadlessWindow& w) {
+      if (shown >= 2) animation.AddShownPage(w);
+      if (shown <= last) w.PressKey(graphics::keys::kSpace);
+      if (shown == last + 2) w.PressKey(graphics::keys::kEscape);
+    });
+  }
+  window.LimitFrames(last + 3);
+  const int status = LifeGameOnBoard(request.board).Run(window);
+  if (status != 0) return status;
+  if (animation.Write("lifegame") != 0) return 1;
   return SaveIfAsked(request);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/picture_options.h"
 #include "graphics/headless/headless_window.h"
 #include "graphics/platform/platform.h"
 #include "lifegame/life_board.h"
@@ -17,8 +18,9 @@ struct LifeGameRequest {
   std::string patternPath;          // FILE: a pattern to start from
   std::optional<BoardPlace> place;  // --at: its top-left cell; centred without it
   std::string savePath;             // --save: where the board goes as .rle at Escape
-  std::string pngPath;              // --png: a picture instead of the window
-  std::int32_t generations = 0;     // --generations: steps taken before the first frame
+  app::PictureFiles pictures;       // --png, --gif: pictures instead of the window
+  // --generations: steps taken before the first frame, or with --gif the last generation shown
+  std::optional<std::int32_t> generations;
   LifeBoard board{};                // the board to start from, once the arguments are read
 };
 
@@ -37,5 +39,13 @@ int RunLifeGameRequest(graphics::Platform& platform, LifeGameRequest& request);
 // written to the PNG file (and the board saved when asked). Returns 0, or 1 with one line on
 // stderr when a file cannot be written.
 int WriteLifeGamePicture(graphics::HeadlessWindow& window, LifeGameRequest& request);
+
+// Generations 0 to --generations (100 without it) from the request's board as an animated GIF,
+// one frame each, each the picture --png writes of that generation (and the board at the last
+// one saved when asked). Returns 0, or 1 with one line on stderr when a file cannot be written.
+int WriteLifeGameAnimation(graphics::HeadlessWindow& window, LifeGameRequest& request);
+
+// The generations of a --gif without --generations.
+inline constexpr std::int32_t kAnimationGenerations = 100;
 
 }  // namespace lifegame

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/animation_file.h"
 #include "app/files.h"
+#include "graphics/core/pixel_round.h"
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
 #include "trigstudy/trig_scene.h"
@@ -41,15 +43,30 @@ std::string TakePointerX(TrigStudyRequest& request, std::string_view value) {
   return "";
 }
 
+std::string TakeFrames(TrigStudyRequest& request, std::string_view value) {
+  int frames = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || frames < 2 ||
+      frames > kMostAnimationFrames) {
+    return "'" + app::ShowPath(value) + "' is not a whole number from 2 to " +
+           std::to_string(kMostAnimationFrames);
+  }
+  request.frames = frames;
+  return "";
+}
+
 std::string Check(const TrigStudyRequest& request) {
   if (request.degrees && request.pointerX) return "choose --angle or --pointer-x, not both";
-  if (request.pngPath.empty()) {
+  if (request.frames && request.pictures.gifPath.empty()) {
+    return "--frames sets the pointer's steps of an animation: add --gif FILE";
+  }
+  if (request.pictures.pngPath.empty()) {
     if (request.degrees || request.pointerX) {
       return "--angle and --pointer-x set the pointer of a picture: add --png FILE";
     }
     return "";
   }
-  return app::WhyNotWritable(request.pngPath);
+  return app::WhyNotWritable(request.pictures.pngPath);
 }
 
 }  // namespace
@@ -62,22 +79,24 @@ app::CommandLine TrigStudyCommandLine(TrigStudyRequest& request) {
       .controls =
           "  pointer left/right  the angle, from -pi at the left edge to pi at the right\n"
           "  any key             quit\n"};
-  commandLine.options = {
-      {"png", "FILE", "write the picture to FILE instead of opening a window",
-       [&request](std::string_view value) -> std::string {
-         if (value.empty()) return "needs a file name";
-         request.pngPath = value;
-         return "";
-       }},
-      {"angle", "DEGREES", "the picture's pointer where the angle is nearest DEGREES",
+  commandLine.options = app::PictureOptions(
+      request.pictures, {.png = "write the picture to FILE instead of opening a window",
+                         .gif = "write the angle sweeping from -pi to pi to FILE as a GIF"});
+  commandLine.options.insert(
+      commandLine.options.end(),
+      {{"angle", "DEGREES", "the picture's pointer where the angle is nearest DEGREES",
        [&request](std::string_view value) { return TakeDegrees(request, value); }},
-      {"pointer-x", "X", "the picture's pointer at X, 0 to 799 (default 0)",
-       [&request](std::string_view value) { return TakePointerX(request, value); }},
-  };
+       {"pointer-x", "X", "the picture's pointer at X, 0 to 799 (default 0)",
+        [&request](std::string_view value) { return TakePointerX(request, value); }},
+       {"frames", "N", "the --gif's pointer steps, 2 to 800 (default 200)",
+        [&request](std::string_view value) { return TakeFrames(request, value); }}});
   commandLine.finish = [&request] { return Check(request); };
-  commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
+  commandLine.pictures = &request.pictures;
+  commandLine.writePng = [&request](graphics::HeadlessWindow& window) {
     return WriteTrigStudyPicture(window, request, std::cout);
+  };
+  commandLine.writeGif = [&request](graphics::HeadlessWindow& window) {
+    return WriteTrigStudyAnimation(window, request);
   };
   return commandLine;
 }
@@ -100,7 +119,31 @@ int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyReque
     w.PressKey(graphics::keys::kEscape);
   });
   if (const int status = RunTrigStudy(window); status != 0) return status;
-  return app::WritePicture("trigstudy", request.pngPath, picture);
+  return app::WritePicture("trigstudy", request.pictures.pngPath, picture);
+}
+
+std::uint16_t SweepPointerX(int step, int steps) {
+  return static_cast<std::uint16_t>(graphics::PixelRound(static_cast<long double>(step) * kMaxX /
+                                                         (steps - 1)));
+}
+
+int WriteTrigStudyAnimation(graphics::HeadlessWindow& window, const TrigStudyRequest& request) {
+  const int steps = request.frames.value_or(kAnimationFrames);
+  app::AnimationFile animation(request.pictures.gifPath,
+                               request.pictures.frameMs ? request.pictures.frameMs
+                                                        : app::kDefaultFrameMs);
+  // As for --png, the n-th shown page is the (n - 1)-th frame's drawing, made with the pointer
+  // where the step before the frame left it.
+  window.MovePointer(SweepPointerX(0, steps), graphics::kSurfaceHeight / 2);
+  for (int shown = 2; shown <= steps + 1; ++shown) {
+    window.AtShownPage(shown, [&animation, shown, steps](graphics::HeadlessWindow& w) {
+      animation.AddShownPage(w);
+      if (shown <= steps) w.MovePointer(SweepPointerX(shown - 1, steps), graphics::kSurfaceHeight / 2);
+      if (shown == steps + 1) w.PressKey(graphics::keys::kEscape);
+    });
+  }
+  if (const int status = RunTrigStudy(window); status != 0) return status;
+  return animation.Write("trigstudy");
 }
 
 }  // namespace trigstudy
