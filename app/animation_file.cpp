@@ -6,9 +6,9 @@
 
 namespace app {
 
-AnimationFile::AnimationFile(std::string path, int frameMs)
-    : path_(std::move(path)),
-      frameMs_(frameMs),
+AnimationFile::AnimationFile(const PictureFiles& files, int ownFrameMs)
+    : path_(files.gifPath),
+      frameMs_(files.frameMs != 0 ? files.frameMs : ownFrameMs),
       gif_(graphics::kSurfaceWidth, graphics::kSurfaceHeight, graphics::DefaultPalette()) {}
 
 void AnimationFile::AddShownPage(const graphics::SurfacePlatform& window) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/picture_options.h"
 #include "graphics/gif/gif_animation.h"
 #include "graphics/platform/surface_platform.h"
 
@@ -15,7 +16,8 @@ namespace app {
 // leaves half a file.
 class AnimationFile {
  public:
-  AnimationFile(std::string path, int frameMs);
+  // The --gif of the files, each frame lasting --delay, or the program's own frame time without it.
+  AnimationFile(const PictureFiles& files, int ownFrameMs);
 
   // The window's shown page as the next frame.
   void AddShownPage(const graphics::SurfacePlatform& window);

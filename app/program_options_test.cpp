@@ -39,6 +39,14 @@ Ran RunProgram(const std::string& program, const std::string& arguments) {
   return ran;
 }
 
+// The first bytes of a file: a picture's signature.
+std::string Signature(const std::string& path, std::size_t size) {
+  std::ifstream file(path, std::ios::binary);
+  std::string signature(size, '\0');
+  file.read(signature.data(), static_cast<std::streamsize>(size));
+  return signature;
+}
+
 struct Program {
   const char* name;
   const char* path;
@@ -101,10 +109,7 @@ TEST(ProgramOptions, PicturesNeedNoDisplayAndBadFormulasOrPatternsAreOneLine) {
     std::remove(png.c_str());
     const Ran ran = RunProgram(program.path, "--png " + png);
     EXPECT_EQ(ran.status, 0) << program.name << ": " << ran.err;
-    std::ifstream picture(png, std::ios::binary);
-    std::string signature(4, '\0');
-    picture.read(signature.data(), 4);
-    EXPECT_EQ(signature, "\x89PNG") << program.name;
+    EXPECT_EQ(Signature(png, 4), "\x89PNG") << program.name;
     std::remove(png.c_str());
   }
   const Ran formula = RunProgram(FUNCPLOT_PATH, "'sin(x'");
@@ -118,23 +123,24 @@ TEST(ProgramOptions, PicturesNeedNoDisplayAndBadFormulasOrPatternsAreOneLine) {
 // --gif draws in the headless window too. The picture options go together or are refused in one
 // line, with status 2 and no file written.
 TEST(ProgramOptions, AnimationsNeedNoDisplayAndWrongPictureOptionsAreOneLine) {
-  const std::string gif = ::testing::TempDir() + "options-test-" + std::to_string(::getpid()) +
-                          ".gif";
+  const std::string gif =
+      ::testing::TempDir() + "options-test-" + std::to_string(::getpid()) + ".gif";
   const struct {
     const char* arguments;
     const char* line;
     bool hint;
   } cases[] = {
       {" --png a.png", "choose --png or --gif, not both", false},
-      {" --delay 19", "option '--delay': '19' is not a whole number of milliseconds from 20 to 655350",
-       true},
-      {" --delay=655351", "option '--delay': '655351' is not a whole number of milliseconds from 20 to 655350",
-       true},
+      {" --delay 19",
+       "option '--delay': '19' is not a whole number of milliseconds from 20 to 655350", true},
+      {" --delay=655351",
+       "option '--delay': '655351' is not a whole number of milliseconds from 20 to 655350", true},
   };
   const char* shortest[] = {"--generations 2", "--frames 3", "x"};
   for (std::size_t p = 0; p < std::size(kPrograms); ++p) {
     const Program& program = kPrograms[p];
-    const std::string hint = std::string("\nTry '") + program.name + " --help' for more information.";
+    const std::string hint =
+        std::string("\nTry '") + program.name + " --help' for more information.";
     for (const auto& c : cases) {
       const Ran ran = RunProgram(program.path, "--gif " + gif + c.arguments);
       EXPECT_EQ(ran.status, 2) << program.name << c.arguments;
@@ -152,10 +158,7 @@ TEST(ProgramOptions, AnimationsNeedNoDisplayAndWrongPictureOptionsAreOneLine) {
 
     const Ran ran = RunProgram(program.path, "--gif " + gif + " " + shortest[p]);
     EXPECT_EQ(ran.status, 0) << program.name << ": " << ran.err;
-    std::ifstream animation(gif, std::ios::binary);
-    std::string signature(6, '\0');
-    animation.read(signature.data(), 6);
-    EXPECT_EQ(signature, "GIF89a") << program.name;
+    EXPECT_EQ(Signature(gif, 6), "GIF89a") << program.name;
     std::remove(gif.c_str());
   }
 }

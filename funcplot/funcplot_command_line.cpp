@@ -40,7 +40,8 @@ std::string ReadFormulas(FuncPlotRequest& request) {
   const std::string& pngPath = request.pictures.pngPath;
   if (!pngPath.empty()) {
     const std::size_t number = pngPath.find(kSlideNumber);
-    if (number != std::string::npos && pngPath.find(kSlideNumber, number + 1) != std::string::npos) {
+    if (number != std::string::npos &&
+        pngPath.find(kSlideNumber, number + 1) != std::string::npos) {
       return "--png " + app::ShowPath(pngPath) + ": one %d at most";
     }
     if (std::string why = app::WhyNotWritable(SlidePicturePath(pngPath, 1)); !why.empty()) {
@@ -96,7 +97,7 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
   for (app::Option& option : app::PictureOptions(
            request.pictures,
            {.png = "write the slides to FILE as one sheet (or one file each with %d in FILE)",
-            .gif = "write the slides to FILE as a GIF, each shown 2 s (or --delay)"})) {
+           .gif = "write the slides to FILE as a GIF, each shown 2 s (or --delay)"})) {
     commandLine.options.push_back(std::move(option));
   }
   commandLine.argumentsName = "[FORMULA]...";
@@ -155,8 +156,7 @@ int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& 
 
 int WriteSlideAnimation(graphics::HeadlessWindow& window, const FuncPlotRequest& request) {
   const std::vector<SlideDrawing> slides = SlideDrawingsOf(request);
-  app::AnimationFile animation(request.pictures.gifPath,
-                               request.pictures.frameMs ? request.pictures.frameMs : kSlideMs);
+  app::AnimationFile animation(request.pictures, kSlideMs);
   for (std::size_t n = 1; n <= slides.size(); ++n) {
     window.AtNextKey(static_cast<int>(n), [&animation](graphics::HeadlessWindow& w) {
       animation.AddShownPage(w);

@@ -109,7 +109,7 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
   for (app::Option& option : app::PictureOptions(
            request.pictures,
            {.png = "write the first picture to FILE instead of opening a window",
-            .gif = "write generations 0 to N (--generations, default 100) to FILE as a GIF"})) {
+           .gif = "write generations 0 to N (--generations, default 100) to FILE as a GIF"})) {
     commandLine.options.push_back(std::move(option));
   }
   commandLine.argumentsName = "[FILE]";
@@ -150,9 +150,7 @@ int WriteLifeGamePicture(graphics::HeadlessWindow& window, LifeGameRequest& requ
 
 int WriteLifeGameAnimation(graphics::HeadlessWindow& window, LifeGameRequest& request) {
   const std::int32_t last = request.generations.value_or(kAnimationGenerations);
-  app::AnimationFile animation(request.pictures.gifPath,
-                               request.pictures.frameMs ? request.pictures.frameMs
-                                                        : app::kDefaultFrameMs);
+  app::AnimationFile animation(request.pictures, app::kDefaultFrameMs);
   // Frame n draws generation n - 1 and then steps on a space; the (n + 1)-th shown page is its
   // picture, as for --png. The frame after the last generation's ends the game on Escape.
   for (std::int32_t shown = 1; shown <= last + 2; ++shown) {

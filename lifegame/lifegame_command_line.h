@@ -21,7 +21,7 @@ struct LifeGameRequest {
   app::PictureFiles pictures;       // --png, --gif: pictures instead of the window
   // --generations: steps taken before the first frame, or with --gif the last generation shown
   std::optional<std::int32_t> generations;
-  LifeBoard board{};                // the board to start from, once the arguments are read
+  LifeBoard board{};  // the board to start from, once the arguments are read
 };
 
 // Enough for any pattern of the board to settle, and about a second of stepping.

@@ -222,8 +222,8 @@ TEST(LifeGameCommandLine, TheAnimationIsThePictureOfEachGenerationInTurn) {
   const std::string glider = (kPatterns / "glider.rle").string();
   const std::string gif = folder.File("run.gif"), saved = folder.File("run.rle");
   LifeGameRequest request;
-  ASSERT_TRUE(Parse(request, {"--gif", gif, glider, "--generations", "4", "--delay", "120",
-                              "--save", saved})
+  ASSERT_TRUE(Parse(request,
+                    {"--gif", gif, glider, "--generations", "4", "--delay", "120", "--save", saved})
                   .outcome.run);
   HeadlessWindow window;
   ASSERT_EQ(WriteLifeGameAnimation(window, request), 0);

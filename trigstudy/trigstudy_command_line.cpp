@@ -7,9 +7,9 @@
 
 #include "app/animation_file.h"
 #include "app/files.h"
-#include "graphics/core/pixel_round.h"
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
+#include "graphics/core/pixel_round.h"
 #include "trigstudy/trig_scene.h"
 #include "trigstudy/trigstudy_screen.h"
 
@@ -85,7 +85,7 @@ app::CommandLine TrigStudyCommandLine(TrigStudyRequest& request) {
   commandLine.options.insert(
       commandLine.options.end(),
       {{"angle", "DEGREES", "the picture's pointer where the angle is nearest DEGREES",
-       [&request](std::string_view value) { return TakeDegrees(request, value); }},
+        [&request](std::string_view value) { return TakeDegrees(request, value); }},
        {"pointer-x", "X", "the picture's pointer at X, 0 to 799 (default 0)",
         [&request](std::string_view value) { return TakePointerX(request, value); }},
        {"frames", "N", "the --gif's pointer steps, 2 to 800 (default 200)",
@@ -123,22 +123,21 @@ int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyReque
 }
 
 std::uint16_t SweepPointerX(int step, int steps) {
-  return static_cast<std::uint16_t>(graphics::PixelRound(static_cast<long double>(step) * kMaxX /
-                                                         (steps - 1)));
+  return static_cast<std::uint16_t>(
+      graphics::PixelRound(static_cast<long double>(step) * kMaxX / (steps - 1)));
 }
 
 int WriteTrigStudyAnimation(graphics::HeadlessWindow& window, const TrigStudyRequest& request) {
   const int steps = request.frames.value_or(kAnimationFrames);
-  app::AnimationFile animation(request.pictures.gifPath,
-                               request.pictures.frameMs ? request.pictures.frameMs
-                                                        : app::kDefaultFrameMs);
+  app::AnimationFile animation(request.pictures, app::kDefaultFrameMs);
   // As for --png, the n-th shown page is the (n - 1)-th frame's drawing, made with the pointer
   // where the step before the frame left it.
   window.MovePointer(SweepPointerX(0, steps), graphics::kSurfaceHeight / 2);
   for (int shown = 2; shown <= steps + 1; ++shown) {
     window.AtShownPage(shown, [&animation, shown, steps](graphics::HeadlessWindow& w) {
       animation.AddShownPage(w);
-      if (shown <= steps) w.MovePointer(SweepPointerX(shown - 1, steps), graphics::kSurfaceHeight / 2);
+      if (shown <= steps)
+        w.MovePointer(SweepPointerX(shown - 1, steps), graphics::kSurfaceHeight / 2);
       if (shown == steps + 1) w.PressKey(graphics::keys::kEscape);
     });
   }

@@ -87,9 +87,8 @@ TEST(TrigStudyAnimation, IsThePictureOfEachStepOfTheSweepInTurn) {
     EXPECT_EQ(SweepPointerX(static_cast<int>(k), 5), columns[k]);
     const std::string png = folder + "/x.png";
     TrigStudyRequest pictureRequest;
-    ASSERT_TRUE(
-        Parse(pictureRequest, {"--png", png, "--pointer-x", std::to_string(columns[k])})
-            .outcome.run);
+    ASSERT_TRUE(Parse(pictureRequest, {"--png", png, "--pointer-x", std::to_string(columns[k])})
+                    .outcome.run);
     HeadlessWindow pictureWindow;
     std::ostringstream out;
     ASSERT_EQ(WriteTrigStudyPicture(pictureWindow, pictureRequest, out), 0);

@@ -35,6 +35,7 @@ const stats = window.tgStats = {
 };
 
 let module = null;
+const paintHooks = [];
 let paintRequested = false;
 let resumeTurn = null;
 let resumeOnKey = null;
@@ -59,10 +60,18 @@ function paint(time) {
     ++stats.paints;
     if (stats.afterPaint) stats.afterPaint(time, bytes);
   }
+  for (const hook of paintHooks) hook(time, pixels !== 0);
   const resume = resumeAfterPaint;
   resumeAfterPaint = null;
   if (resume) resume();
 }
+
+// What the page's other scripts (record.js) build on.
+window.tgSite = {
+  program: name, canvas, module: () => module,
+  onPaint: hook => paintHooks.push(hook),  // hook(time, whether the canvas got a new picture)
+  repaint: requestPaint,
+};
 
 // The program's turns: it gives the browser one between slices of work and while it waits for a
 // key. A message comes back sooner than a timer, which browsers hold back by 4 ms once nested.

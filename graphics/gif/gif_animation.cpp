@@ -71,7 +71,8 @@ GifAnimation::GifAnimation(int width, int height, const Palette& palette)
   bytes_.push_back(0xf7);  // a colour table of 256 entries, 8 bits a channel
   bytes_.push_back(0);     // background: entry 0
   bytes_.push_back(0);     // square pixels
-  for (const Rgb& colour : palette) bytes_.insert(bytes_.end(), {colour.red, colour.green, colour.blue});
+  for (const Rgb& colour : palette)
+    bytes_.insert(bytes_.end(), {colour.red, colour.green, colour.blue});
   const char loop[] = "\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00";  // repeat forever
   bytes_.insert(bytes_.end(), loop, loop + sizeof loop - 1);
 }
@@ -128,7 +129,8 @@ void GifAnimation::EncodeChange(std::span<const std::uint8_t> picture, std::int6
     for (int y = rect.top; y < rect.top + rect.height; ++y) {
       const std::size_t row = std::size_t(y) * width_;
       for (int x = rect.left; x < rect.left + rect.width; ++x, ++i) {
-        if (picture[row + x] == previous_[row + x]) holes[i] = static_cast<std::uint8_t>(transparent);
+        if (picture[row + x] == previous_[row + x])
+          holes[i] = static_cast<std::uint8_t>(transparent);
       }
     }
     std::vector<std::uint8_t> image = ImageOf(rect, holes);

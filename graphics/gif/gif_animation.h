@@ -45,7 +45,7 @@ class GifAnimation {
 
   int width_;
   int height_;
-  std::vector<std::uint8_t> previous_;  // the last picture added; empty before the first
+  std::vector<std::uint8_t> previous_;   // the last picture added; empty before the first
   std::optional<PendingFrame> pending_;  // written once the next change tells its length
   std::vector<std::uint8_t> bytes_;
   int frames_ = 0;

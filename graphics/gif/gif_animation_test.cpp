@@ -62,10 +62,14 @@ TEST(GifAnimation, EveryFrameDecodesToItsPictureExactly) {
   for (int y = 10; y < 20; ++y) {
     for (int x = 150; x < 190; ++x) block[y * kWidth + x] = 255;
   }
-  const std::vector<Picture> pictures = {Picture(kSize, 0),        Picture(kSize, 255),
-                                         Noise(kSize, 256, 2),     Noise(kSize, 2, 3),
-                                         Noise(kSize, 16, 4),      dots,
-                                         block,                    Picture(kSize, 7)};
+  const std::vector<Picture> pictures = {Picture(kSize, 0),
+                                         Picture(kSize, 255),
+                                         Noise(kSize, 256, 2),
+                                         Noise(kSize, 2, 3),
+                                         Noise(kSize, 16, 4),
+                                         dots,
+                                         block,
+                                         Picture(kSize, 7)};
   std::vector<Timed> timed;
   for (std::size_t n = 0; n < pictures.size(); ++n) timed.push_back({pictures[n], 50 * int(n)});
   const GifRead read = WriteAndRead(kWidth, kHeight, timed, 50 * int(pictures.size()));
@@ -93,8 +97,8 @@ TEST(GifAnimation, AFrameStoresOnlyTheRectangleAroundItsChanges) {
 
 TEST(GifAnimation, RepeatedPicturesMergeIntoOneLongerFrame) {
   const Picture a(12, 1), b(12, 2), c(12, 3);
-  const GifRead read = WriteAndRead(4, 3, {{a, 0}, {a, 50}, {b, 100}, {b, 150}, {b, 200}, {c, 250}},
-                                    300);
+  const GifRead read =
+      WriteAndRead(4, 3, {{a, 0}, {a, 50}, {b, 100}, {b, 150}, {b, 200}, {c, 250}}, 300);
   ASSERT_EQ(read.frames.size(), 3u);
   EXPECT_EQ(read.frames[0].delayCs, 10);
   EXPECT_EQ(read.frames[1].delayCs, 15);

@@ -9,6 +9,7 @@ import {after, before, describe, test} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {serve} from '../serve.mjs';
+import {gifFrames} from './gif.mjs';
 import {desktopLifegame, desktopScenes, pictureHash} from './pictures.mjs';
 
 const kBrowsers = {
@@ -211,6 +212,66 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       }
     });
 
+    test('Record: a GIF of the pictures the canvas showed, in order, while the program ran',
+         async () => {
+      // Records while `act` works the program, which returns the canvas's pictures it saw.
+      const record = async (tab, act) => {
+        await tab.page.evaluate(() => {
+          const module = tgSite.module(), encode = module._tg_record_frame;
+          window.tgEncodeMs = [];
+          module._tg_record_frame = ms => {
+            const start = performance.now();
+            const count = encode(ms);
+            tgEncodeMs.push(performance.now() - start);
+            return count;
+          };
+        });
+        await tab.page.click('#record');
+        assert.equal(await tab.page.evaluate(() => document.activeElement.id), 'screen');
+        const seen = [await tab.canvasHash(), ...await act()];
+        await new Promise(r => setTimeout(r, 50));
+        await tab.page.click('#record');
+        const {bytes, download} = await tab.page.evaluate(async () => {
+          const offer = document.getElementById('recording');
+          const gif = await (await fetch(offer.href)).arrayBuffer();
+          return {bytes: Array.from(new Uint8Array(gif)), download: offer.download};
+        });
+        assert.equal(download, `${tab.program}.gif`);
+        const frames = gifFrames(Uint8Array.from(bytes));
+        assert.deepEqual(frames.map(f => pictureHash(f.picture)),
+                         seen.filter((hash, k) => k === 0 || hash !== seen[k - 1]));
+        assert.ok(frames.every(f => f.delay >= 2), 'no frame under 20 ms');
+        const encodeMs = await tab.page.evaluate(() => tgEncodeMs);
+        return {bytes: bytes.length, frames: frames.length,
+                encodeMs: Number((encodeMs.reduce((a, b) => a + b) / encodeMs.length).toFixed(2))};
+      };
+      const life = await Tab.open(browser, 'lifegame');
+      life.program = 'lifegame';
+      const lifeFigures = await record(life, async () => {
+        const seen = [];
+        for (let k = 0; k < 4; ++k) {
+          await life.page.keyboard.press(' ');
+          await life.settle();
+          seen.push(await life.canvasHash());
+        }
+        return seen;
+      });
+      await life.close();
+      const trig = await Tab.open(browser, 'trigstudy');
+      trig.program = 'trigstudy';
+      const trigFigures = await record(trig, async () => {
+        const seen = [];
+        for (const x of [100, 250, 400, 550, 700]) {
+          await trig.move(x, 300);
+          await trig.settle();
+          seen.push(await trig.canvasHash());
+        }
+        return seen;
+      });
+      await trig.close();
+      (figures[name] ??= {}).record = {lifegame: lifeFigures, trigstudy: trigFigures};
+    });
+
     test('keys stay with the program: no scrolling, focus stays, no context menu', async () => {
       // A window smaller than the page, which the browser would scroll.
       const tab = await Tab.open(browser, 'lifegame', {width: 500, height: 400});
@@ -246,7 +307,7 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
     });
 
     test('figures: frame rates, first picture, input to picture', async () => {
-      const result = figures[name] = {};
+      const result = figures[name] = {...figures[name]};
       for (const program of ['lifegame', 'trigstudy']) {
         const tab = await Tab.open(browser, program);
         await tab.move(400, 300);
