@@ -216,15 +216,19 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
          async () => {
       // Records while `act` works the program, which returns the canvas's pictures it saw.
       const record = async (tab, act) => {
+        // Each encoding timed; Emscripten binds an export on its first call by assigning it.
         await tab.page.evaluate(() => {
-          const module = tgSite.module(), encode = module._tg_record_frame;
+          const module = tgSite.module();
+          let encode = module._tg_record_frame;
           window.tgEncodeMs = [];
-          module._tg_record_frame = ms => {
+          const timed = ms => {
             const start = performance.now();
             const count = encode(ms);
             tgEncodeMs.push(performance.now() - start);
             return count;
           };
+          Object.defineProperty(module, '_tg_record_frame',
+                                {get: () => timed, set: bound => { encode = bound; }});
         });
         await tab.page.click('#record');
         assert.equal(await tab.page.evaluate(() => document.activeElement.id), 'screen');
@@ -241,9 +245,12 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
         assert.deepEqual(frames.map(f => pictureHash(f.picture)),
                          seen.filter((hash, k) => k === 0 || hash !== seen[k - 1]));
         assert.ok(frames.every(f => f.delay >= 2), 'no frame under 20 ms');
-        const encodeMs = await tab.page.evaluate(() => tgEncodeMs);
-        return {bytes: bytes.length, frames: frames.length,
-                encodeMs: Number((encodeMs.reduce((a, b) => a + b) / encodeMs.length).toFixed(2))};
+        // The first picture is encoded whole, the later ones as their changes, most of them none.
+        const [first, ...later] = await tab.page.evaluate(() => tgEncodeMs);
+        later.sort((a, b) => a - b);
+        return {bytes: bytes.length, frames: frames.length, encodeFirstMs: Number(first.toFixed(1)),
+                encodeLaterMedianMs: Number(later[later.length >> 1].toFixed(1)),
+                encodeLaterMostMs: Number(later.at(-1).toFixed(1)), encodeCalls: later.length + 1};
       };
       const life = await Tab.open(browser, 'lifegame');
       life.program = 'lifegame';
