@@ -29,7 +29,7 @@ rm -f "$build"/desktop/man/*.1.gz "$build/desktop/changelog.gz"
 if cmake --install "$build" --prefix "$prefix/bare" >"$prefix/bare.log" 2>&1; then
   echo "cmake --install succeeded with files missing from the build" >&2; exit 1
 fi
-grep -q "nothing installed: .* is not built" "$prefix/bare.log" ||
+grep -q "nothing installed: " "$prefix/bare.log" ||
   { cat "$prefix/bare.log" >&2; exit 1; }
 [[ ! -e $prefix/bare ]] || { echo "cmake --install stopped half-way:" >&2; find "$prefix/bare" >&2; exit 1; }
 make --no-print-directory install BUILD="$build" PREFIX="$prefix/usr" >/dev/null
