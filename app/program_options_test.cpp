@@ -19,13 +19,14 @@ struct Ran {
 };
 
 // Runs the program with no display at all, so that a program that tried to open its window
-// would end with status 1 instead of 0 or 2.
+// would end with status 1 instead of 0 or 2; and outside a desktop session, as from ssh.
 Ran RunProgram(const std::string& program, const std::string& arguments) {
   // One file per test process: ctest runs this file's tests side by side.
   const std::string errors =
       ::testing::TempDir() + "program_options_stderr-" + std::to_string(::getpid());
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + program +
-                              " " + arguments + " 2>" + errors;
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+      program + " " + arguments + " 2>" + errors;
   Ran ran;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return ran;

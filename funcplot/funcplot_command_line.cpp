@@ -83,7 +83,7 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
       .summary =
           "Six function graphs, one after another, one per key; or the graph of each\n"
           "FORMULA of x, such as 'sin(x)/x' or 'x^3 - 2*x' (numbers, x, pi, e, + - * / ^,\n"
-          "brackets, sin cos tan asin acos atan sinh cosh tanh exp ln log log10 log2\n"
+          "brackets, (a)sin (a)cos (a)tan (a)sinh (a)cosh (a)tanh exp ln log log10 log2\n"
           "sqrt abs sign rint min max sum avg). Start a formula with a minus after --.",
       .controls =
           "  any key             the next graph; the key after the last quits\n"
