@@ -329,15 +329,18 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       await tab.press('Step');
       await tab.settle();
       seen.push(await tab.canvasHash());
+      // Run: some number of steps, at most one per frame the program took while it was on.
+      const framesBefore = await tab.frames();
       await tab.press('Run');
       assert.equal(await tab.page.$eval('#controls [aria-pressed]', e => e.ariaPressed), 'true');
       await tab.settle(3);
       await tab.press('Run');
+      const runFrames = (await tab.frames()) - framesBefore;
       await tab.settle();
       const afterRun = await tab.canvasHash();
       const desktop = desktopLifegame(process.env.FRAME_PRINTS, [
         `move ${cell(3)} ${cell(2)} 1`, `move ${cell(3)} ${cell(2)} 0`, 'picture', 'key 32',
-        'picture', `move ${cell(3)} ${cell(2)} 2`, 'pictures 4000']);
+        'picture', `move ${cell(3)} ${cell(2)} 2`, `pictures ${runFrames + 2}`]);
       assert.deepEqual(seen, desktop.slice(0, 2));
       assert.ok(desktop.slice(3).includes(afterRun), 'after Run: a picture of some number of steps');
       await tab.press('End');
