@@ -71,7 +71,9 @@
     cursor.title = 'Arrows move the cursor, Enter switches the cell';
     const pixels = index => {
       const module = page.module();
-      return module ? new Int32Array(module.HEAPU8.buffer, module._tg_life_cell(index), 3) : null;
+      // A copy: the module keeps one answer, which the next call replaces.
+      if (!module) return null;
+      return Array.from(new Int32Array(module.HEAPU8.buffer, module._tg_life_cell(index), 3));
     };
     const show = () => {
       cursor.textContent = `Cell cursor: column ${at.column}, row ${at.row}`;

@@ -322,7 +322,14 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
         await keyboard.press(key);
       assert.equal(await tab.page.$eval('#cell-cursor', e => e.textContent),
                    'Cell cursor: column 3, row 2');
-      assert.equal(await tab.page.$eval('#cell-highlight', e => e.hidden), false);
+      // The highlight lies around that cell and no other.
+      const around = await tab.page.$eval('#cell-highlight', e => {
+        const r = e.getBoundingClientRect();
+        return e.hidden ? null : {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+      });
+      const [x, y] = tab.at(cell(3), cell(2));
+      assert.ok(around && around.left < x && x < around.right && around.top < y &&
+                y < around.bottom && around.right - around.left < 2 * kCell, 'the highlight');
       await keyboard.press('Enter');
       await tab.settle();
       seen.push(await tab.canvasHash());
