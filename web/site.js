@@ -212,6 +212,8 @@ function fit() {
   const scale = fits < 1 && room.shrink ? fits / ratio : Math.max(1, Math.floor(fits)) / ratio;
   canvas.style.width = `${kWidth * scale}px`;
   canvas.style.height = `${kHeight * scale}px`;
+  // Shrunk, dropped rows and columns would break the picture's lines: smooth it instead.
+  canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : '';
 }
 window.addEventListener('resize', fit);
 fit();
