@@ -27,8 +27,10 @@ EMSCRIPTEN_KEEPALIVE int tg_trig_pointer_x(double degrees) {
   return trigstudy::PointerXNearestAngle(kMaxX, static_cast<double>(degrees * trigstudy::kPi / 180));
 }
 
-// The pixels of column (or row) index of lifegame's board on the 800-pixel surface.
+// The pixels of column (or row) index of lifegame's board on the 800-pixel surface; null for an
+// index off the board.
 EMSCRIPTEN_KEEPALIVE const CellPixels* tg_life_cell(int index) {
+  if (index < 0 || index >= lifegame::kBoardSize) return nullptr;
   const lifegame::PixelBox box = lifegame::PixelsOf(
       lifegame::BoxOfCell(lifegame::CellSize(lifegame::kSurfaceMaxX), index, index));
   cellPixels = {box.x1, box.x2, lifegame::CellMiddle(index)};
