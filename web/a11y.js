@@ -55,7 +55,11 @@
     region.textContent = text;
     lastSaid = performance.now();
   }
+  // The tab's title becomes the program's caption, which is Romanian.
+  const title = document.querySelector('title');
   page.events.addEventListener('paint', () => {
+    if (!title.lang && title.textContent === document.getElementById('caption').textContent)
+      title.lang = 'ro';
     if (pending === null)
       pending = setTimeout(say, Math.max(0, lastSaid + kQuietMilliseconds - performance.now()));
   });
