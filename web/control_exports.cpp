@@ -24,7 +24,8 @@ extern "C" {
 // The pointer x whose angle lies nearest the degrees, as trigstudy's --angle picks it.
 EMSCRIPTEN_KEEPALIVE int tg_trig_pointer_x(double degrees) {
   constexpr std::int16_t kMaxX = graphics::kSurfaceWidth - 1;
-  return trigstudy::PointerXNearestAngle(kMaxX, static_cast<double>(degrees * trigstudy::kPi / 180));
+  return trigstudy::PointerXNearestAngle(kMaxX,
+                                         static_cast<double>(degrees * trigstudy::kPi / 180));
 }
 
 // The pixels of column (or row) index of lifegame's board on the 800-pixel surface; null for an
