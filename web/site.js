@@ -119,27 +119,9 @@ const tgWindow = {
 // desktop, where the window captures the mouse. A finger is the left button (touch events come
 // as pointer events with buttons 1); a second finger is ignored.
 const shownPointer = {x: 0, y: 0, bits: 0, held: 0};  // held: buttons a page control holds down
-const kPressFrames = 2, kPressWait = 100;
-const press = {frame: 0, time: 0, sentButtons: 0, releaseLater: false};
-// A tap's release often comes before the program has taken a frame with the finger down: the
-// release then waits until the program has seen the press (at most kPressWait milliseconds, for a
-// program that reads no pointer), so that a quick tap switches a cell as a click does.
 function sendPointer() {
-  if (!stats.running) return;
-  const bits = shownPointer.bits | shownPointer.held;
-  const buttons = bits & 7;
-  if (buttons && !press.sentButtons) Object.assign(press, {frame: module._tg_frames(),
-                                                         time: performance.now()});
-  if (!buttons && press.sentButtons && module._tg_frames() < press.frame + kPressFrames &&
-      performance.now() - press.time < kPressWait) {
-    if (!press.releaseLater) {
-      press.releaseLater = true;
-      setTimeout(() => { press.releaseLater = false; sendPointer(); }, 1);
-    }
-    return;
-  }
-  press.sentButtons = buttons;
-  module._tg_pointer(shownPointer.x, shownPointer.y, bits);
+  if (stats.running) module._tg_pointer(shownPointer.x, shownPointer.y,
+                                        shownPointer.bits | shownPointer.held);
 }
 function pointer(event) {
   if (!stats.running || !event.isPrimary) return;
