@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps deps-run build test-asan test-tsan bench measure-window fuzz long-run valgrind \
-        deps-package package package-check web serve test-web
+        deps-package package package-check install web web-single serve test-web
 
 # What building and running the programs needs; `deps` adds the tests' and benchmarks' packages.
 deps-run:
@@ -19,26 +19,36 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTG_TESTS=ON -DTG_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Only the program: a new build folder is configured without tests and benchmarks, so that
-# running needs none of their packages; an existing one is used as it is.
+# A new build folder is configured without tests and benchmarks, so that running, packaging and
+# installing need none of their packages; an existing one is used as it is.
+CONFIGURE_NEW_BUILD = [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
+
+# Only the program.
 run: deps-run
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
+	@$(CONFIGURE_NEW_BUILD)
 	@cmake --build $(BUILD) -j $(JOBS) --target $(APP)
 	@$(BUILD)/bin/$(APP) $(ARGS)
 
 test: build
 	@tools/with-xvfb.sh ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The Debian package: $(BUILD)/teaching-graphics_<version>_<arch>.deb. A new build folder is
-# configured as for `make run`; an existing one is used as it is.
+# The Debian package: $(BUILD)/teaching-graphics_<version>_<arch>.deb.
 deps-package:
 	@tools/ensure-deps.sh package
 
 package: deps-package
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
+	@$(CONFIGURE_NEW_BUILD)
 	@cmake --build $(BUILD) -j $(JOBS) --target package
+
+# The package's files under PREFIX instead of /usr, without a package; everything is built first,
+# so that it also works after `make run`.
+PREFIX ?= /usr/local
+
+install: deps-run
+	@$(CONFIGURE_NEW_BUILD)
+	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The package built, checked with lintian, installed with apt-get, each program run from
 # /usr/bin (its version and its window under Xvfb), and removed again. As root.
@@ -79,7 +89,8 @@ valgrind: build
 	@tools/valgrind.sh $(BUILD)
 
 # The browser build: the site in $(WEB_BUILD)/site, ready to copy to any static web host. The
-# desktop build bakes the glyphs and draws the reference frames; Emscripten builds the rest.
+# desktop build bakes the glyphs, draws the icons and the reference frames; Emscripten builds the
+# rest.
 WEB_BUILD ?= build-web
 PORT ?= 8000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
@@ -87,19 +98,26 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web:
 	@tools/ensure-deps.sh run
 	@tools/ensure-web-deps.sh build
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTG_TESTS=OFF -DTG_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target baked_glyphs frame_prints lifegame trigstudy funcplot
+	@$(CONFIGURE_NEW_BUILD)
+	@cmake --build $(BUILD) -j $(JOBS) --target baked_glyphs frame_prints desktop_files lifegame \
+	  trigstudy funcplot
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DTG_TESTS=OFF \
-	  -DTG_BENCH=OFF -DTG_BAKED_GLYPHS=$(abspath $(BUILD))/web/glyphs.bin >/dev/null
+	  -DTG_BENCH=OFF -DTG_BAKED_GLYPHS=$(abspath $(BUILD))/web/glyphs.bin \
+	  -DTG_DESKTOP_ICONS=$(abspath $(BUILD))/desktop/icons >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "the site: $(WEB_BUILD)/site"
+
+# The site as one file that opens from a disk or a course platform without a server:
+# $(WEB_BUILD)/teaching-graphics.html, the three programs and the module inside.
+web-single: web
+	@node web/single/make_single.mjs $(WEB_BUILD)/site $(WEB_BUILD)/teaching-graphics.html
 
 # Serves the site on this machine and prints the address; Ctrl+C ends it.
 serve: web
 	@node web/serve.mjs $(WEB_BUILD)/site $(PORT)
 
 # The desktop and WebAssembly builds' frames compared, then the site in Chromium and Firefox.
-test-web: web
+test-web: web-single
 	@tools/ensure-web-deps.sh test
+	@cmake --build $(BUILD) -j $(JOBS) --target trigstudy
 	@tools/test-web.sh $(BUILD) $(WEB_BUILD)

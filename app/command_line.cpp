@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/picture_options.h"
 
 #ifndef TG_VERSION
 #define TG_VERSION "0"
@@ -101,11 +102,11 @@ ParseOutcome ParseCommandLine(const CommandLine& commandLine, std::span<char* co
       return Refuse(commandLine, err, "option '--" + option->name + "': " + why);
     }
   }
-  if (commandLine.finish) {
-    if (std::string why = commandLine.finish(); !why.empty()) {
-      err << commandLine.program.name << ": " << why << "\n";
-      return {false, 2};
-    }
+  std::string why = commandLine.pictures ? CheckPictureFiles(*commandLine.pictures) : "";
+  if (why.empty() && commandLine.finish) why = commandLine.finish();
+  if (!why.empty()) {
+    err << commandLine.program.name << ": " << why << "\n";
+    return {false, 2};
   }
   return {true, 0};
 }

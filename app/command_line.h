@@ -14,6 +14,8 @@
 // conventions, with each program adding its own options and arguments.
 namespace app {
 
+struct PictureFiles;
+
 // What --help says about a program.
 struct ProgramDescription {
   std::string_view name;      // the executable's name, e.g. "lifegame"
@@ -41,11 +43,12 @@ struct CommandLine {
   // arguments name together (a formula, a pattern file and where it goes). Returns why the
   // program cannot start, one line written without the usage hint, or "".
   std::function<std::string()> finish{};
-  // Asked after finish: true when the arguments ask for pictures instead of a window (--png).
-  std::function<bool()> wantsPictures{};
-  // Then runs instead of the window, with a headless window that needs no display; its result
-  // is the exit status.
-  std::function<int(graphics::HeadlessWindow&)> writePictures{};
+  // The files of the picture options (PictureOptions), checked together before finish. When
+  // they name one, writePng or writeGif runs instead of the window, with a headless window that
+  // needs no display; its result is the exit status.
+  const PictureFiles* pictures = nullptr;
+  std::function<int(graphics::HeadlessWindow&)> writePng{};
+  std::function<int(graphics::HeadlessWindow&)> writeGif{};
 };
 
 // What reading the arguments decided: run the program, or end at once with the status.

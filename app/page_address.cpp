@@ -16,7 +16,9 @@ struct PageRefusal {
 };
 constexpr PageRefusal kPageRefusals[] = {
     {"png", "writes a file: in a page, use the Save picture button"},
-    {"gif", "writes a file, which a page cannot"},
+    {"gif", "writes a file: in a page, use the Record button"},
+    {"delay", "times the frames of a --gif, which a page cannot write"},
+    {"frames", "sets the steps of a --gif, which a page cannot write"},
     {"save", "writes a file, which a page cannot"},
     {"scale", "sizes the desktop window: the page fits the canvas to the browser's window"},
 };
@@ -89,6 +91,7 @@ std::variant<PageCommand, std::string> ReadPageAddress(std::string_view query) {
       }
     }
     if (equals == std::string_view::npos) {
+      if (*name == kPageLayoutFlag) continue;
       command.arguments.push_back("--" + *name);
       continue;
     }

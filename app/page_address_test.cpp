@@ -23,6 +23,8 @@ TEST(ReadPageAddress, EachLinkIsACommandLine) {
       {"?lifegame&rle=bo%242bo%243o%21%0A&&at=10%2C5&",
        {"lifegame", {"--rle=bo$2bo$3o!\n", "--at=10,5"}}},
       {"?trigstudy&angle=60&fullscreen", {"trigstudy", {"--angle=60", "--fullscreen"}}},
+      {"?trigstudy&embed&angle=60", {"trigstudy", {"--angle=60"}}},
+      {"?lifegame&embed=1", {"lifegame", {"--embed=1"}}},
       {"?trigstudy&angle=&x=a=b", {"trigstudy", {"--angle=", "--x=a=b"}}},
       {"?funcplot&f=%C3%A9&help", {"funcplot", {"--help", "--", "\xC3\xA9"}}},
       {"?%66uncplot&%66=x", {"funcplot", {"--", "x"}}},
@@ -53,7 +55,11 @@ TEST(ReadPageAddress, ABadLinkIsOneLine) {
       {"?lifegame&save=b.rle", "lifegame: option '--save' writes a file, which a page cannot"},
       {"?trigstudy&scale=2", "trigstudy: option '--scale' sizes the desktop window: the page fits "
                              "the canvas to the browser's window"},
-      {"?funcplot&gif", "funcplot: option '--gif' writes a file, which a page cannot"},
+      {"?funcplot&gif", "funcplot: option '--gif' writes a file: in a page, use the Record button"},
+      {"?lifegame&delay=100",
+       "lifegame: option '--delay' times the frames of a --gif, which a page cannot write"},
+      {"?trigstudy&frames=20",
+       "trigstudy: option '--frames' sets the steps of a --gif, which a page cannot write"},
   };
   for (const auto& [query, message] : cases) {
     const auto read = ReadPageAddress(query);

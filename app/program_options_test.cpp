@@ -19,13 +19,14 @@ struct Ran {
 };
 
 // Runs the program with no display at all, so that a program that tried to open its window
-// would end with status 1 instead of 0 or 2.
+// would end with status 1 instead of 0 or 2; and outside a desktop session, as from ssh.
 Ran RunProgram(const std::string& program, const std::string& arguments) {
   // One file per test process: ctest runs this file's tests side by side.
   const std::string errors =
       ::testing::TempDir() + "program_options_stderr-" + std::to_string(::getpid());
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + program +
-                              " " + arguments + " 2>" + errors;
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+      program + " " + arguments + " 2>" + errors;
   Ran ran;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return ran;
@@ -37,6 +38,14 @@ Ran RunProgram(const std::string& program, const std::string& arguments) {
   ran.err.assign(std::istreambuf_iterator<char>(in), {});
   std::remove(errors.c_str());
   return ran;
+}
+
+// The first bytes of a file: a picture's signature.
+std::string Signature(const std::string& path, std::size_t size) {
+  std::ifstream file(path, std::ios::binary);
+  std::string signature(size, '\0');
+  file.read(signature.data(), static_cast<std::streamsize>(size));
+  return signature;
 }
 
 struct Program {
@@ -101,10 +110,7 @@ TEST(ProgramOptions, PicturesNeedNoDisplayAndBadFormulasOrPatternsAreOneLine) {
     std::remove(png.c_str());
     const Ran ran = RunProgram(program.path, "--png " + png);
     EXPECT_EQ(ran.status, 0) << program.name << ": " << ran.err;
-    std::ifstream picture(png, std::ios::binary);
-    std::string signature(4, '\0');
-    picture.read(signature.data(), 4);
-    EXPECT_EQ(signature, "\x89PNG") << program.name;
+    EXPECT_EQ(Signature(png, 4), "\x89PNG") << program.name;
     std::remove(png.c_str());
   }
   const Ran formula = RunProgram(FUNCPLOT_PATH, "'sin(x'");
@@ -113,6 +119,49 @@ TEST(ProgramOptions, PicturesNeedNoDisplayAndBadFormulasOrPatternsAreOneLine) {
   const Ran pattern = RunProgram(LIFEGAME_PATH, "/nonexistent.rle");
   EXPECT_EQ(pattern.status, 2);
   EXPECT_EQ(pattern.err, "lifegame: /nonexistent.rle: No such file or directory\n");
+}
+
+// --gif draws in the headless window too. The picture options go together or are refused in one
+// line, with status 2 and no file written.
+TEST(ProgramOptions, AnimationsNeedNoDisplayAndWrongPictureOptionsAreOneLine) {
+  const std::string gif =
+      ::testing::TempDir() + "options-test-" + std::to_string(::getpid()) + ".gif";
+  const struct {
+    const char* arguments;
+    const char* line;
+    bool hint;
+  } cases[] = {
+      {" --png a.png", "choose --png or --gif, not both", false},
+      {" --delay 19",
+       "option '--delay': '19' is not a whole number of milliseconds from 20 to 655350", true},
+      {" --delay=655351",
+       "option '--delay': '655351' is not a whole number of milliseconds from 20 to 655350", true},
+  };
+  const char* shortest[] = {"--generations 2", "--frames 3", "x"};
+  for (std::size_t p = 0; p < std::size(kPrograms); ++p) {
+    const Program& program = kPrograms[p];
+    const std::string hint =
+        std::string("\nTry '") + program.name + " --help' for more information.";
+    for (const auto& c : cases) {
+      const Ran ran = RunProgram(program.path, "--gif " + gif + c.arguments);
+      EXPECT_EQ(ran.status, 2) << program.name << c.arguments;
+      EXPECT_EQ(ran.err, std::string(program.name) + ": " + c.line + (c.hint ? hint : "") + "\n");
+      EXPECT_FALSE(std::ifstream(gif)) << program.name << c.arguments;
+    }
+    const Ran folder = RunProgram(program.path, "--gif /nonexistent/a.gif");
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.err, std::string(program.name) +
+                              ": /nonexistent/a.gif: cannot write in /nonexistent: No such file or "
+                              "directory\n");
+    const Ran alone = RunProgram(program.path, "--delay 100");
+    EXPECT_EQ(alone.err, std::string(program.name) +
+                             ": --delay sets the frame time of an animation: add --gif FILE\n");
+
+    const Ran ran = RunProgram(program.path, "--gif " + gif + " " + shortest[p]);
+    EXPECT_EQ(ran.status, 0) << program.name << ": " << ran.err;
+    EXPECT_EQ(Signature(gif, 6), "GIF89a") << program.name;
+    std::remove(gif.c_str());
+  }
 }
 
 // Good options go on to the window, which here finds no display: status 1 and one line.

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/picture_options.h"
 #include "app/window_options.h"
 #include "desktop/window_icons.h"
 #include "graphics/headless/headless_window.h"
@@ -18,9 +19,10 @@ int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
   const ParseOutcome outcome = ParseCommandLine(withWindow, arguments, std::cout, std::cerr);
   if (!outcome.run) return outcome.status;
   // Pictures need no window, so the window's settings play no part in them.
-  if (commandLine.wantsPictures && commandLine.wantsPictures()) {
+  if (const PictureFiles* files = commandLine.pictures) {
     graphics::HeadlessWindow window;
-    return commandLine.writePictures(window);
+    if (!files->gifPath.empty()) return commandLine.writeGif(window);
+    if (!files->pngPath.empty()) return commandLine.writePng(window);
   }
   settings.icon = desktop::WindowIcon(commandLine.program.name);
   settings.iconSize = desktop::kWindowIconSize;

@@ -49,13 +49,14 @@ std::string ReadFormulas(FuncPlotRequest& request) {
     return "--slide " + std::to_string(request.firstSlide + 1) + ": there are " +
            std::to_string(slides) + " slides";
   }
-  if (!request.pngPath.empty()) {
-    const std::size_t number = request.pngPath.find(kSlideNumber);
+  const std::string& pngPath = request.pictures.pngPath;
+  if (!pngPath.empty()) {
+    const std::size_t number = pngPath.find(kSlideNumber);
     if (number != std::string::npos &&
-        request.pngPath.find(kSlideNumber, number + 1) != std::string::npos) {
-      return "--png " + app::ShowPath(request.pngPath) + ": one %d at most";
+        pngPath.find(kSlideNumber, number + 1) != std::string::npos) {
+      return "--png " + app::ShowPath(pngPath) + ": one %d at most";
     }
-    if (std::string why = app::WhyNotWritable(SlidePicturePath(request.pngPath, 1)); !why.empty()) {
+    if (std::string why = app::WhyNotWritable(SlidePicturePath(pngPath, 1)); !why.empty()) {
       return why;
     }
   }
@@ -71,7 +72,7 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
       .summary =
           "Six function graphs, one after another, one per key; or the graph of each\n"
           "FORMULA of x, such as 'sin(x)/x' or 'x^3 - 2*x' (numbers, x, pi, e, + - * / ^,\n"
-          "brackets, sin cos tan asin acos atan sinh cosh tanh exp ln log log10 log2\n"
+          "brackets, (a)sin (a)cos (a)tan (a)sinh (a)cosh (a)tanh exp ln log log10 log2\n"
           "sqrt abs sign rint min max sum avg). Start a formula with a minus after --.",
       .controls =
           "  any key             the next graph; the key after the last quits\n"
@@ -81,22 +82,22 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
        [&request](std::string_view value) { return TakeRange(request.x, request.xText, value); }},
       {"y", "FROM:TO", "the formulas' y range (default: from the lowest to the highest value)",
        [&request](std::string_view value) { return TakeRange(request.y, request.yText, value); }},
-      {"png", "FILE", "write the slides to FILE as one sheet (or one file each with %d in FILE)",
-       [&request](std::string_view value) -> std::string {
-         if (value.empty()) return "needs a file name";
-         request.pngPath = value;
-         return "";
-       }},
       {"slide", "N", "start at the N-th slide, counting from 1",
        [&request](std::string_view value) { return TakeSlide(request, value); }},
   };
+  for (app::Option& option : app::PictureOptions(
+           request.pictures,
+           {.png = "write the slides to FILE as one sheet (or one file each with %d in FILE)",
+           .gif = "write the slides to FILE as a GIF, each shown 2 s (or --delay)"})) {
+    commandLine.options.push_back(std::move(option));
+  }
   commandLine.argumentsName = "[FORMULA]...";
   commandLine.takeArgument = [&request](std::string_view argument) -> std::string {
     request.formulas.emplace_back(argument);
     return "";
   };
   commandLine.finish = [&request] { return ReadFormulas(request); };
-  commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
+  commandLine.pictures = &request.pictures;
   return commandLine;
 }
 

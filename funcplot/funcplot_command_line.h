@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/picture_options.h"
 #include "funcplot/formula_slide.h"
 #include "funcplot/funcplot_screen.h"
 #include "graphics/platform/platform.h"
@@ -18,7 +19,7 @@ struct FuncPlotRequest {
   std::optional<PlotRange> y;         // --y
   std::string xText;                  // --x and --y as typed
   std::string yText;
-  std::string pngPath;                // --png: pictures instead of the window
+  app::PictureFiles pictures;         // --png, --gif: pictures instead of the window
   std::size_t firstSlide = 0;         // --slide, counting from 0: the slide shown first
   std::vector<FormulaSlide> slides;   // the formulas read, once the arguments are
 };

@@ -11,6 +11,7 @@
 
 #include "funcplot/graph_plotter.h"
 #include "graphics/core/page.h"
+#include "graphics/gif/gif_reading.h"
 #include "graphics/headless/call_recorder.h"
 #include "graphics/headless/png_file.h"
 
@@ -205,6 +206,34 @@ TEST(FuncPlotPictures, AreTheWindowsPicturesAsOneSheetOrOneFileEach) {
         graphics::ReadPng((folder / ("slide-" + std::to_string(n) + ".png")).string());
     ASSERT_TRUE(file) << n;
     EXPECT_TRUE(file->pixels == pictures[n - 1]) << "slide " << n;
+  }
+  fs::remove_all(folder);
+}
+
+TEST(FuncPlotAnimation, ShowsEachSlideInTurnForTwoSecondsOrTheDelay) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("funcplot-gif-test-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const auto pictures = WindowPictures();
+  const struct {
+    std::vector<std::string> words;
+    int delayCs;
+  } cases[] = {{{}, 200}, {{"--delay", "750"}, 75}};
+  for (const auto& c : cases) {
+    const std::string gif = (folder / "slides.gif").string();
+    std::vector<std::string> words = {"--gif", gif};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    FuncPlotRequest request;
+    ASSERT_TRUE(Parse(request, words).outcome.run);
+    HeadlessWindow window;
+    ASSERT_EQ(WriteSlideAnimation(window, request), 0);
+    const auto read = graphics::ReadGifFile(gif);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->frames.size(), pictures.size());
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+      EXPECT_TRUE(read->Colours(read->frames[n]) == pictures[n]) << "slide " << n + 1;
+      EXPECT_EQ(read->frames[n].delayCs, c.delayCs);
+    }
   }
   fs::remove_all(folder);
 }

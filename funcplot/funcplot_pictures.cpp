@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/animation_file.h"
 #include "app/files.h"
 #include "graphics/core/page.h"
 #include "graphics/headless/png_file.h"
@@ -41,8 +42,11 @@ graphics::Picture SheetOf(const std::vector<std::vector<graphics::Rgb>>& picture
 
 app::CommandLine FuncPlotCommandLineWithPictures(FuncPlotRequest& request) {
   app::CommandLine commandLine = FuncPlotCommandLine(request);
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
+  commandLine.writePng = [&request](graphics::HeadlessWindow& window) {
     return WriteSlidePictures(window, request);
+  };
+  commandLine.writeGif = [&request](graphics::HeadlessWindow& window) {
+    return WriteSlideAnimation(window, request);
   };
   return commandLine;
 }
@@ -57,15 +61,29 @@ int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& 
     });
   }
   if (const int status = SlideShow(slides).Run(window); status != 0) return status;
-  if (request.pngPath.find(kSlideNumber) == std::string::npos) {
-    return app::WritePicture("funcplot", request.pngPath, SheetOf(pictures));
+  const std::string& pngPath = request.pictures.pngPath;
+  if (pngPath.find(kSlideNumber) == std::string::npos) {
+    return app::WritePicture("funcplot", pngPath, SheetOf(pictures));
   }
   for (std::size_t n = 0; n < pictures.size(); ++n) {
     const graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, pictures[n]};
-    const std::string path = SlidePicturePath(request.pngPath, static_cast<int>(n + 1));
+    const std::string path = SlidePicturePath(pngPath, static_cast<int>(n + 1));
     if (app::WritePicture("funcplot", path, picture) != 0) return 1;
   }
   return 0;
+}
+
+int WriteSlideAnimation(graphics::HeadlessWindow& window, const FuncPlotRequest& request) {
+  const std::vector<SlideDrawing> slides = SlideDrawingsOf(request);
+  app::AnimationFile animation(request.pictures, kSlideMs);
+  for (std::size_t n = 1; n <= slides.size(); ++n) {
+    window.AtNextKey(static_cast<int>(n), [&animation](graphics::HeadlessWindow& w) {
+      animation.AddShownPage(w);
+      w.PressKey(' ');
+    });
+  }
+  if (const int status = SlideShow(slides).Run(window); status != 0) return status;
+  return animation.Write("funcplot");
 }
 
 }  // namespace funcplot

@@ -34,7 +34,8 @@ std::variant<std::int32_t, std::string> WholeNumber(std::string_view value, std:
   return static_cast<std::int32_t>(count);
 }
 
-std::string TakeWholeNumber(std::int32_t& into, std::string_view value, std::int32_t most) {
+std::string TakeWholeNumber(std::optional<std::int32_t>& into, std::string_view value,
+                            std::int32_t most) {
   auto number = WholeNumber(value, most);
   if (const auto* why = std::get_if<std::string>(&number)) return *why;
   into = std::get<std::int32_t>(number);
@@ -79,11 +80,16 @@ std::string MakeStartingBoard(LifeGameRequest& request) {
   } else if (request.place) {
     return "--at places a pattern: name its FILE, --pattern or --rle too";
   }
-  for (const std::string* path : {&request.savePath, &request.pngPath}) {
+  for (const std::string* path : {&request.savePath, &request.pictures.pngPath}) {
     if (path->empty()) continue;
     if (std::string why = app::WhyNotWritable(*path); !why.empty()) return why;
   }
-  for (std::int32_t step = 0; step < request.generations; ++step) StepGeneration(request.board);
+  // An animation shows the generations from the start; a window or a picture starts on them.
+  if (request.pictures.gifPath.empty()) {
+    for (std::int32_t step = 0; step < request.generations.value_or(0); ++step) {
+      StepGeneration(request.board);
+    }
+  }
   if (request.generationCount) request.board.generation = *request.generationCount;
   return "";
 }
@@ -133,12 +139,6 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
          request.savePath = value;
          return "";
        }},
-      {"png", "FILE", "write the first picture to FILE instead of opening a window",
-       [&request](std::string_view value) -> std::string {
-         if (value.empty()) return "needs a file name";
-         request.pngPath = value;
-         return "";
-       }},
       {"pattern", "NAME", "start from an example pattern, e.g. glider or gosper-glider-gun",
        [&request](std::string_view value) -> std::string {
          if (!ExamplePatternText(value)) {
@@ -153,13 +153,17 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
          return value.empty() ? "needs the pattern's runs" : "";
        }},
       {"generation-count", "N", "the generation counter's first value (default: --generations)",
-       [&request](std::string_view value) -> std::string {
-         std::int32_t count = 0;
-         std::string why = TakeWholeNumber(count, value, std::numeric_limits<std::int32_t>::max());
-         if (why.empty()) request.generationCount = count;
-         return why;
+       [&request](std::string_view value) {
+         return TakeWholeNumber(request.generationCount, value,
+                                std::numeric_limits<std::int32_t>::max());
        }},
   };
+  for (app::Option& option : app::PictureOptions(
+           request.pictures,
+           {.png = "write the first picture to FILE instead of opening a window",
+           .gif = "write generations 0 to N (--generations, default 100) to FILE as a GIF"})) {
+    commandLine.options.push_back(std::move(option));
+  }
   commandLine.argumentsName = "[FILE]";
   commandLine.takeArgument = [&request](std::string_view argument) -> std::string {
     if (!request.patternPath.empty()) return "one pattern FILE at most";
@@ -167,7 +171,7 @@ app::CommandLine LifeGameCommandLine(LifeGameRequest& request) {
     return "";
   };
   commandLine.finish = [&request] { return MakeStartingBoard(request); };
-  commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
+  commandLine.pictures = &request.pictures;
   return commandLine;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "graphics/headless/headless_window.h"
+#include "app/picture_options.h"
 #include "graphics/platform/platform.h"
 #include "lifegame/life_board.h"
 #include "lifegame/pattern_placement.h"
@@ -19,10 +19,11 @@ struct LifeGameRequest {
   std::string rleText;              // --rle: a pattern given as RLE text instead
   std::optional<BoardPlace> place;  // --at: its top-left cell; centred without it
   std::string savePath;             // --save: where the board goes as .rle at Escape
-  std::string pngPath;              // --png: a picture instead of the window
-  std::int32_t generations = 0;     // --generations: steps taken before the first frame
+  app::PictureFiles pictures;       // --png, --gif: pictures instead of the window
+  // --generations: steps taken before the first frame, or with --gif the last generation shown
+  std::optional<std::int32_t> generations;
   std::optional<std::int32_t> generationCount;  // --generation-count: the counter shown first
-  LifeBoard board{};                // the board to start from, once the arguments are read
+  LifeBoard board{};  // the board to start from, once the arguments are read
 };
 
 // Enough for any pattern of the board to settle, and about a second of stepping.
@@ -30,7 +31,7 @@ inline constexpr std::int32_t kMostGenerations = 100000;
 
 // lifegame's options and its FILE argument; once they are read, finish loads the pattern, places
 // it and takes the generations, or names the file, the line and the reason in one line. The
-// pictures of --png are written by LifeGameCommandLineWithPictures (lifegame_pictures.h).
+// pictures of --png and --gif are written by LifeGameCommandLineWithPictures (lifegame_pictures.h).
 app::CommandLine LifeGameCommandLine(LifeGameRequest& request);
 
 // The game in the window, from the request's board; at Escape the board is saved when asked.
@@ -39,5 +40,8 @@ int RunLifeGameRequest(graphics::Platform& platform, LifeGameRequest& request);
 
 // Writes the board to --save's file as .rle, when asked. Returns 0, or 1 with one line on stderr.
 int SaveBoardIfAsked(const LifeGameRequest& request);
+
+// The generations of a --gif without --generations.
+inline constexpr std::int32_t kAnimationGenerations = 100;
 
 }  // namespace lifegame

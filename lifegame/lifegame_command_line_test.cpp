@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/core/key_codes.h"
+#include "graphics/gif/gif_reading.h"
 #include "graphics/headless/png_file.h"
 #include "lifegame/cell_geometry.h"
 #include "lifegame/lifegame_screen.h"
@@ -215,6 +216,8 @@ TEST(LifeGameCommandLine, WrongValuesAreRefusedWithTheUsageHint) {
        "option '--generation-count': '-3' is not a whole number from 0 to 2147483647"},
       {{"--generation-count", "2147483648"},
        "option '--generation-count': '2147483648' is not a whole number from 0 to 2147483647"},
+      {{"--gif", "a.gif", "--generations", "100001"},
+       "option '--generations': '100001' is not a whole number from 0 to 100000"},
   };
   for (const auto& [words, line] : cases) {
     LifeGameRequest request;
@@ -260,6 +263,41 @@ TEST(LifeGameCommandLine, ThePictureIsTheWindowsPictureOfTheSameBoard) {
   const auto written = graphics::ReadPng(png);
   ASSERT_TRUE(written);
   EXPECT_TRUE(written->pixels == PictureOfClickedBoard(start, 5));
+}
+
+// Each frame of the animation is the --png picture of its generation, one per generation, each
+// for the frame time; the board saved is the last generation's.
+TEST(LifeGameCommandLine, TheAnimationIsThePictureOfEachGenerationInTurn) {
+  Folder folder;
+  const std::string glider = (kPatterns / "glider.rle").string();
+  const std::string gif = folder.File("run.gif"), saved = folder.File("run.rle");
+  LifeGameRequest request;
+  ASSERT_TRUE(Parse(request,
+                    {"--gif", gif, glider, "--generations", "4", "--delay", "120", "--save", saved})
+                  .outcome.run);
+  HeadlessWindow window;
+  ASSERT_EQ(WriteLifeGameAnimation(window, request), 0);
+  const auto read = graphics::ReadGifFile(gif);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->frames.size(), 5u);
+  for (int generation = 0; generation <= 4; ++generation) {
+    const std::string png = folder.File("g" + std::to_string(generation) + ".png");
+    LifeGameRequest pictureRequest;
+    ASSERT_TRUE(
+        Parse(pictureRequest, {"--png", png, glider, "--generations", std::to_string(generation)})
+            .outcome.run);
+    HeadlessWindow pictureWindow;
+    ASSERT_EQ(WriteLifeGamePicture(pictureWindow, pictureRequest), 0);
+    const auto picture = graphics::ReadPng(png);
+    ASSERT_TRUE(picture);
+    const auto& frame = read->frames[generation];
+    EXPECT_TRUE(read->Colours(frame) == picture->pixels) << "generation " << generation;
+    EXPECT_EQ(frame.delayCs, 12);
+  }
+  LifeGameRequest loaded;
+  ASSERT_TRUE(Parse(loaded, {saved}).outcome.run);
+  EXPECT_EQ(LiveCells(loaded.board), LiveCells(request.board));
+  EXPECT_EQ(request.board.generation, 4);
 }
 
 TEST(LifeGameCommandLine, ASavedBoardLoadsBackTheSame) {

@@ -17,9 +17,10 @@ if [[ ${1:-test} != run ]]; then
 fi
 # Xvfb and xdotool run the real-window tests; cairo and pixman are the benchmark's peers only;
 # clang brings libFuzzer, valgrind checks the headless runs for memory errors; lintian,
-# desktop-file-validate, appstreamcli and xprop check the package, its entries, metadata and icon.
+# desktop-file-validate, appstreamcli and xprop check the package, its entries, metadata and icon;
+# giflib reads the programs' GIFs back in the tests, apart from our encoder that writes them.
 if [[ ${1:-test} == test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libgif-dev xvfb xdotool
              libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind
              lintian desktop-file-utils appstream x11-utils)
 fi

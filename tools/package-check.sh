@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: builds it (make package), checks it with lintian (any
-# error fails), installs it with apt-get, runs each installed program's --version and opens each
-# one's window from /usr/bin under a private Xvfb server, then removes the package and checks that
-# nothing of it is left. Usage: tools/package-check.sh [build folder]; needs root for apt-get.
+# error fails), installs its files without a package (make install PREFIX=DIR), installs it with
+# apt-get, runs each installed program's --version and opens each one's window from /usr/bin
+# under a private Xvfb server, then removes the package and checks that nothing of it is left.
+# Usage: tools/package-check.sh [build folder]; needs root for apt-get.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -19,6 +20,24 @@ dpkg-deb -f "$deb" Depends
 echo "lintian:"
 lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
 lintian --fail-on error "$deb" >/dev/null 2>&1 || { echo "lintian found errors" >&2; exit 1; }
+
+# Without a package, after `make run` (which makes neither the manual pages nor the changelog):
+# a bare install stops before its first copy, and `make install` builds what is missing and puts
+# exactly the package's files under its prefix.
+prefix=$(mktemp -d)
+rm -f "$build"/desktop/man/*.1.gz "$build/desktop/changelog.gz"
+if cmake --install "$build" --prefix "$prefix/bare" >"$prefix/bare.log" 2>&1; then
+  echo "cmake --install succeeded with files missing from the build" >&2; exit 1
+fi
+grep -q "nothing installed: " "$prefix/bare.log" ||
+  { cat "$prefix/bare.log" >&2; exit 1; }
+[[ ! -e $prefix/bare ]] || { echo "cmake --install stopped half-way:" >&2; find "$prefix/bare" >&2; exit 1; }
+make --no-print-directory install BUILD="$build" PREFIX="$prefix/usr" >/dev/null
+diff <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort) \
+     <(cd "$prefix" && find usr ! -type d | sort) >&2 ||
+  { echo "make install PREFIX=DIR: not the package's files (above: < package, > installed)" >&2; exit 1; }
+echo "make install: $(find "$prefix/usr" ! -type d | wc -l) files, the package's, after a partial build"
+rm -rf "$prefix"
 
 dpkg-query -W -f='${Status}' teaching-graphics 2>/dev/null | grep -q installed &&
   "${apt[@]}" purge teaching-graphics >/dev/null

@@ -25,11 +25,14 @@ node "$web/bin/frame_prints.js" speed
 
 echo "--- size of the site"
 site="$web/site"
-gzipped=$(cat "$site"/* | gzip -9 | wc -c)
+gzipped=$(find "$site" -type f -exec cat {} + | gzip -9 | wc -c)
 code=$(cat "$site/programs.wasm" "$site/programs.js" | wc -c)
 code_gz=$( (gzip -9 -c "$site/programs.wasm"; gzip -9 -c "$site/programs.js") | wc -c)
 echo "programs.wasm + programs.js: $code bytes, $code_gz gzipped; whole site $gzipped gzipped"
+single="$web/teaching-graphics.html"
+echo "the one-file page: $(wc -c <"$single") bytes, $(gzip -9 -c "$single" | wc -c) gzipped"
 
 echo "--- the site in Chromium and Firefox"
-SITE="$site" FRAME_PRINTS="$desktop/bin/frame_prints" TG_WEB_FIGURES="$web/figures.json" \
-  DESKTOP_BIN="$desktop/bin" node --test web/tests/browser.test.mjs web/tests/lesson_link.test.mjs
+SITE="$site" SINGLE_PAGE="$(realpath "$single")" FRAME_PRINTS="$desktop/bin/frame_prints" \
+  TG_WEB_FIGURES="$web/figures.json" DESKTOP_BIN="$desktop/bin" \
+  node --test web/tests/browser.test.mjs web/tests/lesson_link.test.mjs

@@ -6,6 +6,7 @@
 
 #include "app/files.h"
 #include "graphics/core/page.h"
+#include "graphics/core/pixel_round.h"
 #include "trigstudy/trig_scene.h"
 
 namespace trigstudy {
@@ -58,10 +59,28 @@ std::string TakePointerX(TrigStudyRequest& request, std::string_view value) {
   return "";
 }
 
+std::string TakeFrames(TrigStudyRequest& request, std::string_view value) {
+  int frames = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || frames < 2 ||
+      frames > kMostAnimationFrames) {
+    return "'" + app::ShowPath(value) + "' is not a whole number from 2 to " +
+           std::to_string(kMostAnimationFrames);
+  }
+  request.frames = frames;
+  return "";
+}
+
 std::string Check(const TrigStudyRequest& request) {
   if (request.degrees && request.pointerX) return "choose --angle or --pointer-x, not both";
-  if (request.pngPath.empty()) return "";
-  return app::WhyNotWritable(request.pngPath);
+  if (request.frames && request.pictures.gifPath.empty()) {
+    return "--frames sets the pointer's steps of an animation: add --gif FILE";
+  }
+  if (!request.pictures.gifPath.empty() && (request.degrees || request.pointerX)) {
+    return "--angle and --pointer-x set the pointer of a picture or a window: a --gif sweeps it";
+  }
+  if (request.pictures.pngPath.empty()) return "";
+  return app::WhyNotWritable(request.pictures.pngPath);
 }
 
 }  // namespace
@@ -74,20 +93,19 @@ app::CommandLine TrigStudyCommandLine(TrigStudyRequest& request) {
       .controls =
           "  pointer left/right  the angle, from -pi at the left edge to pi at the right\n"
           "  any key             quit\n"};
-  commandLine.options = {
-      {"png", "FILE", "write the picture to FILE instead of opening a window",
-       [&request](std::string_view value) -> std::string {
-         if (value.empty()) return "needs a file name";
-         request.pngPath = value;
-         return "";
-       }},
-      {"angle", "DEGREES", "start with the pointer where the angle is nearest DEGREES",
-       [&request](std::string_view value) { return TakeDegrees(request, value); }},
-      {"pointer-x", "X", "start with the pointer at X, 0 to 799 (default 0)",
-       [&request](std::string_view value) { return TakePointerX(request, value); }},
-  };
+  commandLine.options = app::PictureOptions(
+      request.pictures, {.png = "write the picture to FILE instead of opening a window",
+                         .gif = "write the angle sweeping from -pi to pi to FILE as a GIF"});
+  commandLine.options.insert(
+      commandLine.options.end(),
+      {{"angle", "DEGREES", "start with the pointer where the angle is nearest DEGREES",
+        [&request](std::string_view value) { return TakeDegrees(request, value); }},
+       {"pointer-x", "X", "start with the pointer at X, 0 to 799 (default 0)",
+        [&request](std::string_view value) { return TakePointerX(request, value); }},
+       {"frames", "N", "the --gif's pointer steps, 2 to 800 (default 200)",
+        [&request](std::string_view value) { return TakeFrames(request, value); }}});
   commandLine.finish = [&request] { return Check(request); };
-  commandLine.wantsPictures = [&request] { return !request.pngPath.empty(); };
+  commandLine.pictures = &request.pictures;
   return commandLine;
 }
 
@@ -96,6 +114,11 @@ std::optional<std::uint16_t> StartPointerX(const TrigStudyRequest& request) {
     return PointerXNearestAngle(kMaxX, static_cast<double>(*request.degrees * kPi / 180));
   }
   return request.pointerX;
+}
+
+std::uint16_t SweepPointerX(int step, int steps) {
+  return static_cast<std::uint16_t>(
+      graphics::PixelRound(static_cast<long double>(step) * kMaxX / (steps - 1)));
 }
 
 }  // namespace trigstudy

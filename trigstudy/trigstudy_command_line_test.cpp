@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/core/key_codes.h"
+#include "graphics/gif/gif_reading.h"
 #include "graphics/headless/png_file.h"
 #include "trigstudy/trig_scene.h"
 #include "trigstudy/trigstudy_screen.h"
@@ -68,6 +69,38 @@ TEST(TrigStudyPicture, IsTheWindowsPictureWithThePointerAtTheNearestAngle) {
   std::filesystem::remove(png);
 }
 
+// The sweep's steps are evenly spaced from edge to edge, and each frame is the --png picture
+// with the pointer at its step's column.
+TEST(TrigStudyAnimation, IsThePictureOfEachStepOfTheSweepInTurn) {
+  const std::string folder = ::testing::TempDir() + "trigstudy-gif-" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  const std::string gif = folder + "/sweep.gif";
+  TrigStudyRequest request;
+  ASSERT_TRUE(Parse(request, {"--gif", gif, "--frames", "5"}).outcome.run);
+  HeadlessWindow window;
+  ASSERT_EQ(WriteTrigStudyAnimation(window, request), 0);
+  const auto read = graphics::ReadGifFile(gif);
+  ASSERT_TRUE(read);
+  const std::vector<int> columns = {0, 200, 400, 599, 799};  // 799 * k / 4, to the nearest
+  ASSERT_EQ(read->frames.size(), columns.size());
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    EXPECT_EQ(SweepPointerX(static_cast<int>(k), 5), columns[k]);
+    const std::string png = folder + "/x.png";
+    TrigStudyRequest pictureRequest;
+    ASSERT_TRUE(Parse(pictureRequest, {"--png", png, "--pointer-x", std::to_string(columns[k])})
+                    .outcome.run);
+    HeadlessWindow pictureWindow;
+    std::ostringstream out;
+    ASSERT_EQ(WriteTrigStudyPicture(pictureWindow, pictureRequest, out), 0);
+    const auto picture = graphics::ReadPng(png);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(read->Colours(read->frames[k]) == picture->pixels) << "x = " << columns[k];
+    EXPECT_EQ(read->frames[k].delayCs, 5);
+  }
+  EXPECT_EQ(SweepPointerX(799, 800), 799);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(TrigStudyCommandLine, WrongOrMismatchedPointerOptionsEndWithStatusTwo) {
   const std::string hint = "\nTry 'trigstudy --help' for more information.\n";
   const struct {
@@ -92,6 +125,15 @@ TEST(TrigStudyCommandLine, WrongOrMismatchedPointerOptionsEndWithStatusTwo) {
        "trigstudy: choose --angle or --pointer-x, not both\n"},
       {{"--png", "/nonexistent/a.png"},
        "trigstudy: /nonexistent/a.png: cannot write in /nonexistent: No such file or directory\n"},
+      {{"--gif", "a.gif", "--frames", "1"},
+       "trigstudy: option '--frames': '1' is not a whole number from 2 to 800" + hint},
+      {{"--gif", "a.gif", "--frames", "801"},
+       "trigstudy: option '--frames': '801' is not a whole number from 2 to 800" + hint},
+      {{"--frames", "20"},
+       "trigstudy: --frames sets the pointer's steps of an animation: add --gif FILE\n"},
+      {{"--gif", "a.gif", "--angle", "30"},
+       "trigstudy: --angle and --pointer-x set the pointer of a picture or a window: a --gif "
+       "sweeps it\n"},
   };
   for (const auto& c : cases) {
     TrigStudyRequest request;

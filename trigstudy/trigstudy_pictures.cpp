@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/animation_file.h"
 #include "app/files.h"
 #include "graphics/core/key_codes.h"
 #include "graphics/core/page.h"
@@ -13,8 +14,11 @@ namespace trigstudy {
 
 app::CommandLine TrigStudyCommandLineWithPictures(TrigStudyRequest& request) {
   app::CommandLine commandLine = TrigStudyCommandLine(request);
-  commandLine.writePictures = [&request](graphics::HeadlessWindow& window) {
+  commandLine.writePng = [&request](graphics::HeadlessWindow& window) {
     return WriteTrigStudyPicture(window, request, std::cout);
+  };
+  commandLine.writeGif = [&request](graphics::HeadlessWindow& window) {
+    return WriteTrigStudyAnimation(window, request);
   };
   return commandLine;
 }
@@ -36,7 +40,25 @@ int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyReque
     w.PressKey(graphics::keys::kEscape);
   });
   if (const int status = RunTrigStudy(window); status != 0) return status;
-  return app::WritePicture("trigstudy", request.pngPath, picture);
+  return app::WritePicture("trigstudy", request.pictures.pngPath, picture);
+}
+
+int WriteTrigStudyAnimation(graphics::HeadlessWindow& window, const TrigStudyRequest& request) {
+  const int steps = request.frames.value_or(kAnimationFrames);
+  app::AnimationFile animation(request.pictures, app::kDefaultFrameMs);
+  // As for --png, the n-th shown page is the (n - 1)-th frame's drawing, made with the pointer
+  // where the step before the frame left it.
+  window.MovePointer(SweepPointerX(0, steps), graphics::kSurfaceHeight / 2);
+  for (int shown = 2; shown <= steps + 1; ++shown) {
+    window.AtShownPage(shown, [&animation, shown, steps](graphics::HeadlessWindow& w) {
+      animation.AddShownPage(w);
+      if (shown <= steps)
+        w.MovePointer(SweepPointerX(shown - 1, steps), graphics::kSurfaceHeight / 2);
+      if (shown == steps + 1) w.PressKey(graphics::keys::kEscape);
+    });
+  }
+  if (const int status = RunTrigStudy(window); status != 0) return status;
+  return animation.Write("trigstudy");
 }
 
 }  // namespace trigstudy

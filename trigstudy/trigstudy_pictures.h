@@ -6,10 +6,10 @@
 #include "graphics/headless/headless_window.h"
 #include "trigstudy/trigstudy_command_line.h"
 
-// The desktop's pictures of trigstudy (libpng, which the browser build has not).
+// The desktop's pictures of trigstudy: PNG and GIF files, which the browser build does not write.
 namespace trigstudy {
 
-// trigstudy's command line, whose --png writes the picture.
+// trigstudy's command line, whose --png writes the picture and --gif the sweep.
 app::CommandLine TrigStudyCommandLineWithPictures(TrigStudyRequest& request);
 
 // The window's picture with the pointer at the request's x (from --pointer-x, or the one nearest
@@ -18,5 +18,10 @@ app::CommandLine TrigStudyCommandLineWithPictures(TrigStudyRequest& request);
 // the file cannot be written.
 int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyRequest& request,
                           std::ostream& out);
+
+// The sweep as an animated GIF, one frame per step of --frames (200 without it), each the picture
+// --png writes with the pointer at that column. Returns 0, or 1 with one line on stderr when the
+// file cannot be written.
+int WriteTrigStudyAnimation(graphics::HeadlessWindow& window, const TrigStudyRequest& request);
 
 }  // namespace trigstudy

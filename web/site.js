@@ -25,7 +25,9 @@ const kOverdue = 20;  // milliseconds without a picture, beyond one refresh at 6
 
 const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d', {alpha: false});
-const name = tgLink.program();  // the address's first part (lesson_link.js reads the rest)
+// The address's first part (lesson_link.js reads the rest as the command line; &embed is the
+// page's own, read by controls.js).
+const name = tgLink.program();
 
 // Figures for the tests and the README, read by the browser tests.
 const stats = window.tgStats = {
@@ -35,11 +37,28 @@ const stats = window.tgStats = {
 };
 
 let module = null;
+const paintHooks = [];
 let paintRequested = false;
 let resumeTurn = null;
 let resumeOnKey = null;
 let resumeAfterPaint = null;
 let lastPaint = 0;
+
+// What the page's own controls (controls.js, a11y.js) use: the program, its input, and events
+// 'start', 'end', 'paint' and 'waiting' (for a key).
+const page = window.tgPage = {
+  name, canvas, stats,
+  events: new EventTarget(),
+  module: () => module,
+  key: sendKey,
+  pointerAt,
+  holdButtons,
+  fit: () => fit(),
+  // The room the canvas may fill in CSS pixels; shrink: below one device pixel per surface pixel
+  // when even that does not fit.
+  room: () => ({width: document.documentElement.clientWidth - 16, height: Infinity, shrink: false}),
+};
+const announce = type => page.events.dispatchEvent(new Event(type));
 
 // Pictures: at most one per animation frame, and only when the shown page changed.
 function requestPaint() {
@@ -58,11 +77,20 @@ function paint(time) {
     if (stats.firstPicture === null) stats.firstPicture = performance.now();
     ++stats.paints;
     if (stats.afterPaint) stats.afterPaint(time, bytes);
+    announce('paint');
   }
+  for (const hook of paintHooks) hook(time, pixels !== 0);
   const resume = resumeAfterPaint;
   resumeAfterPaint = null;
   if (resume) resume();
 }
+
+// What the page's other scripts (record.js) build on.
+window.tgSite = {
+  program: name, canvas, module: () => module,
+  onPaint: hook => paintHooks.push(hook),  // hook(time, whether the canvas got a new picture)
+  repaint: requestPaint,
+};
 
 // The program's turns: it gives the browser one between slices of work and while it waits for a
 // key. A message comes back sooner than a timer, which browsers hold back by 4 ms once nested.
@@ -89,24 +117,43 @@ const tgWindow = {
   },
   waitForKey(pictureChanged) {
     if (pictureChanged) requestPaint();
-    return new Promise(resolve => { resumeOnKey = resolve; });
+    const waiting = new Promise(resolve => { resumeOnKey = resolve; });
+    announce('waiting');
+    return waiting;
   },
 };
 
 // Input. Positions go through the canvas's shown size, whatever CSS, zoom or the device pixel
 // ratio made of it; positions outside the canvas while a button is held still count, as on the
-// desktop, where the window captures the mouse.
+// desktop, where the window captures the mouse. A finger is the left button (touch events come
+// as pointer events with buttons 1); a second finger is ignored.
+const shownPointer = {x: 0, y: 0, bits: 0, held: 0};  // held: buttons a page control holds down
+function sendPointer() {
+  if (stats.running) module._tg_pointer(shownPointer.x, shownPointer.y,
+                                        shownPointer.bits | shownPointer.held);
+}
 function pointer(event) {
-  if (!stats.running) return;
+  if (!stats.running || !event.isPrimary) return;
   const box = canvas.getBoundingClientRect();
-  const x = Math.floor((event.clientX - box.left) * kWidth / box.width);
-  const y = Math.floor((event.clientY - box.top) * kHeight / box.height);
-  let bits = event.buttons & 7;
+  shownPointer.x = Math.floor((event.clientX - box.left) * kWidth / box.width);
+  shownPointer.y = Math.floor((event.clientY - box.top) * kHeight / box.height);
+  let bits = event.type === 'pointercancel' ? 0 : event.buttons & 7;
   if (event.shiftKey) bits |= 8;
   if (event.ctrlKey) bits |= 16;
-  module._tg_pointer(x, y, bits);
+  shownPointer.bits = bits;
+  sendPointer();
+}
+// The program's pointer moved by a page control, its buttons as they are.
+function pointerAt(x, y = shownPointer.y, bits = shownPointer.bits) {
+  Object.assign(shownPointer, {x, y, bits});
+  sendPointer();
+}
+function holdButtons(bits) {
+  shownPointer.held = bits;
+  sendPointer();
 }
 canvas.addEventListener('pointerdown', event => {
+  if (!event.isPrimary) return;
   canvas.focus();
   canvas.setPointerCapture(event.pointerId);
   pointer(event);
@@ -114,6 +161,7 @@ canvas.addEventListener('pointerdown', event => {
 });
 canvas.addEventListener('pointermove', pointer);
 canvas.addEventListener('pointerup', pointer);
+canvas.addEventListener('pointercancel', pointer);
 canvas.addEventListener('contextmenu', event => event.preventDefault());
 
 // A key's name as NUL-terminated UTF-8 in one of the module's 64-byte fields; names longer than
@@ -125,27 +173,38 @@ function writeName(name, at) {
   module.HEAPU8[at + bytes.length] = 0;
 }
 
-canvas.addEventListener('keydown', event => {
-  if (!stats.running || event.isComposing) return;
+// A key for the program, from the keyboard or a page control; whether it gave the program codes.
+function sendKey(key, code, ctrl = false, alt = false) {
+  if (!stats.running) return false;
   const names = module._tg_key_names();
-  writeName(event.key, names);
-  writeName(event.code, names + 64);
-  const used = module._tg_key_down(event.ctrlKey, event.altKey);
-  if (!used) return;
-  event.preventDefault();  // no scrolling on space and arrows, no focus moving on Tab
+  writeName(key, names);
+  writeName(code, names + 64);
+  if (!module._tg_key_down(ctrl, alt)) return false;
   const resume = resumeOnKey;
   resumeOnKey = null;
   if (resume) resume();
+  return true;
+}
+
+canvas.addEventListener('keydown', event => {
+  // Tab and Shift+Tab move the focus on, as everywhere else: a keyboard user is never trapped.
+  if (event.isComposing || event.key === 'Tab') return;
+  // No scrolling on space and arrows, no going back on Backspace.
+  if (sendKey(event.key, event.code, event.ctrlKey, event.altKey)) event.preventDefault();
 });
 
 // Whole factors of device pixels per surface pixel, so that no pixel is blurred or doubled
-// unevenly; the largest that fits the window's width, and at least one.
+// unevenly; the largest that fits the room (the window's width), and at least one unless the
+// room asks to shrink.
 function fit() {
   const ratio = window.devicePixelRatio || 1;
-  const room = document.documentElement.clientWidth - 16;
-  const factor = Math.max(1, Math.floor(room * ratio / kWidth));
-  canvas.style.width = `${kWidth * factor / ratio}px`;
-  canvas.style.height = `${kHeight * factor / ratio}px`;
+  const room = page.room();
+  const fits = Math.min(room.width * ratio / kWidth, room.height * ratio / kHeight);
+  const scale = fits < 1 && room.shrink ? fits / ratio : Math.max(1, Math.floor(fits)) / ratio;
+  canvas.style.width = `${kWidth * scale}px`;
+  canvas.style.height = `${kHeight * scale}px`;
+  // Shrunk, dropped rows and columns would break the picture's lines: smooth it instead.
+  canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : '';
 }
 window.addEventListener('resize', fit);
 fit();
@@ -157,11 +216,14 @@ function start() {
   stats.endedStatus = null;
   canvas.focus();
   requestPaint();
+  announce('start');
   module.ccall('tg_run', 'number', ['number'], [kPrograms[name].number], {async: true})
       .then(status => {
         stats.running = false;
+        shownPointer.held = 0;
         if (tgLink.afterEnd()) return start();
         stats.endedStatus = status;
+        announce('end');
         requestPaint();
         document.getElementById('ended').hidden = false;
         document.getElementById('again').focus();
@@ -174,7 +236,8 @@ function start() {
 document.querySelector(`nav a[data-program="${name}"]`).setAttribute('aria-current', 'page');
 document.getElementById('help').textContent = kPrograms[name].help;
 document.getElementById('again').addEventListener('click', start);
-createTeachingPrograms({tgWindow}).then(instance => {
+// The one-file page hands the module its code (tgModuleOptions.wasmBinary) instead of a file.
+createTeachingPrograms({tgWindow, ...window.tgModuleOptions}).then(instance => {
   module = instance;
   tgLink.attach(module, start);
   stats.moduleReady = performance.now();

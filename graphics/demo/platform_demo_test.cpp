@@ -122,10 +122,9 @@ struct ProgramResult {
 
 // Runs the demo with the given display settings in front of it; keeps what it wrote to stderr.
 ProgramResult RunDemoWith(const std::string& environment) {
-  // A desktop session always has XDG_RUNTIME_DIR; without it libwayland adds lines of its own.
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                              environment + " XDG_RUNTIME_DIR='" + ::testing::TempDir() + "' '" +
-                              PLATFORM_DEMO_PATH + "' 2>&1 >/dev/null";
+  const std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+      environment + " '" + PLATFORM_DEMO_PATH + "' 2>&1 >/dev/null";
   ProgramResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -143,8 +142,14 @@ void ExpectOneLineAndStatusOne(const ProgramResult& result, const std::string& r
   EXPECT_NE(result.errors.find(reason), std::string::npos) << result.errors;
 }
 
+// A desktop session has XDG_RUNTIME_DIR; a shell without one (ssh, a container) has not, and
+// there the Wayland library would add a line of its own.
 TEST(RealWindowWithoutDisplay, FailsToOpenWithOneLineAndStatusOne) {
-  ExpectOneLineAndStatusOne(RunDemoWith(""), "no display");
+  for (const std::string& runtimeDirectory :
+       {std::string(), "XDG_RUNTIME_DIR=" + ::testing::TempDir()}) {
+    SCOPED_TRACE(runtimeDirectory);
+    ExpectOneLineAndStatusOne(RunDemoWith(runtimeDirectory), "no display");
+  }
 }
 
 TEST(RealWindowOnASmallScreen, FailsToOpenWithOneLineAndStatusOne) {

@@ -12,6 +12,7 @@
 #include "graphics/core/key_translation.h"
 #include "graphics/platform/program_thread.h"
 #include "graphics/sdl/lost_display.h"
+#include "graphics/sdl/video_drivers.h"
 #include "graphics/sdl/window_scale.h"
 
 namespace graphics {
@@ -194,6 +195,7 @@ class SdlService final : public WindowService {
     // Before SDL_Init: SDL keeps the handler it finds and puts it back before its last X calls,
     // which is where the stray wake-up error of a closed window arrives.
     IgnoreWakeUpsForGoneWindows();
+    LeaveOutUnreachableVideoDrivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("the video system did not start");
     // After SDL_Init, so that whatever SDL sets up does not replace it.
     EndProcessWhenDisplayLost(caption);
