@@ -93,17 +93,17 @@ double ApplyStep(FormulaOp op, double a, double b) { return Apply(op, a, b); }
 template <typename Real>
 Real RunFormula(const FormulaProgram& program, Real x) {
   Real stack[kFormulaStackSize];
-  Real* top = stack - 1;  // the last value held
+  Real* end = stack;  // just past the last value held
   for (const FormulaStep& step : program.steps) {
     switch (step.op) {
-      case FormulaOp::kNumber: *++top = step.number; break;
-      case FormulaOp::kX: *++top = x; break;
+      case FormulaOp::kNumber: *end++ = step.number; break;
+      case FormulaOp::kX: *end++ = x; break;
       default:
         if (IsBinary(step.op)) {
-          --top;
-          *top = Apply<Real>(step.op, top[0], top[1]);
+          --end;
+          end[-1] = Apply<Real>(step.op, end[-1], end[0]);
         } else {
-          *top = Apply<Real>(step.op, *top, Real(0));
+          end[-1] = Apply<Real>(step.op, end[-1], Real(0));
         }
     }
   }

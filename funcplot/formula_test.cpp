@@ -262,15 +262,29 @@ TEST(FormulaAgainstMuparser, GivesTheSameValuesInTheCommonGrammar) {
 }
 
 // Where the two differ on purpose: a function of a value that has none has none; |−0| is +0;
-// muparser's asinh of a negative x loses bits to cancellation, std::asinh does not.
+// muparser's asinh, acosh and atanh go through logarithms that lose a quarter of the bits near
+// 0, near 1 and for negative x, where the C library's functions keep them.
 TEST(FormulaAgainstMuparser, DiffersWhereMuparserIsWrong) {
   EXPECT_EQ(MuparserValue("max(1, log(x))", -1), 1);
   EXPECT_TRUE(std::isnan(Read("max(1, log(x))")(-1)));
   EXPECT_TRUE(std::signbit(*MuparserValue("abs(x)", -0.0)));
   EXPECT_FALSE(std::signbit(Read("abs(x)")(-0.0)));
-  const double x = -1e3;
-  EXPECT_FALSE(NearMuparser(*MuparserValue("asinh(x)", x), std::asinh(x)));
-  EXPECT_EQ(Read("asinh(x)")(x), std::asinh(x));
+  struct Inverse {
+    std::string text;
+    double (*function)(double);  // called, not folded by the compiler, as our steps are
+    double x;
+  };
+  const Inverse inverses[] = {
+      {"asinh(x)", std::asinh, -1e3},
+      {"asinh(x)", std::asinh, 1e-5},
+      {"acosh(x)", std::acosh, 1.0000001},
+      {"atanh(x)", std::atanh, 1e-5},
+  };
+  for (const Inverse& c : inverses) {
+    const double expected = c.function(c.x);
+    EXPECT_EQ(Read(c.text)(c.x), expected) << c.text << " at " << c.x;
+    EXPECT_FALSE(NearMuparser(*MuparserValue(c.text, c.x), expected)) << c.text << " at " << c.x;
+  }
 }
 
 }  // namespace

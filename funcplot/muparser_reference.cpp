@@ -7,18 +7,30 @@
 
 namespace funcplot {
 
-std::optional<double> MuparserValue(std::string_view formula, double x) {
+std::optional<std::vector<double>> MuparserValues(std::string_view formula,
+                                                  std::span<const double> xs) {
   mu::Parser parser;
-  double variable = x;
+  double x = 0;
+  std::vector<double> values;
   try {
-    parser.DefineVar("x", &variable);
+    parser.DefineVar("x", &x);
     parser.DefineConst("pi", std::numbers::pi);
     parser.DefineConst("e", std::numbers::e);
     parser.SetExpr(std::string(formula));
-    return parser.Eval();
+    for (const double point : xs) {
+      x = point;
+      values.push_back(parser.Eval());
+    }
   } catch (const mu::ParserError&) {
     return std::nullopt;
   }
+  return values;
+}
+
+std::optional<double> MuparserValue(std::string_view formula, double x) {
+  const auto values = MuparserValues(formula, std::span(&x, 1));
+  if (!values) return std::nullopt;
+  return values->front();
 }
 
 }  // namespace funcplot

@@ -4,6 +4,8 @@
 // it agree), muparser's value must equal ours but for the last few bits.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,9 +19,10 @@
 namespace {
 
 // Left out: sign and rint, whose steps turn a last-bit difference into a whole unit, and asinh,
-// which muparser computes with a cancellation for negative x (see formula_test.cpp).
-constexpr const char* kFunctions[] = {"sin", "cos", "tan", "asin", "acos", "atan", "sinh",
-                                      "cosh", "tanh", "acosh", "atanh", "exp", "ln", "log",
+// acosh and atanh, which muparser computes through logarithms that lose bits near 0, near 1 and
+// for negative x (see formula_test.cpp).
+constexpr const char* kFunctions[] = {"sin",  "cos", "tan",  "asin", "acos",  "atan",
+                                      "sinh", "cosh", "tanh", "exp",  "ln",   "log",
                                       "log2", "log10", "sqrt", "abs"};
 constexpr const char* kSeveral[] = {"min", "max", "sum", "avg"};
 constexpr const char* kLeaves[] = {"x", "x", "x", "pi", "e", "0", "1", "2", "3", "0.5", ".25",
@@ -66,12 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto parsed = funcplot::Formula::Parse(text);
   fuzz::Require(std::holds_alternative<funcplot::Formula>(parsed), "our reader reads the formula");
   const funcplot::Formula& ours = std::get<funcplot::Formula>(parsed);
-  for (const double x : {-3.7, -1.0, -0.5, 0.0, 0.3, 1.0, 2.2, 8.5}) {
-    const std::optional<double> theirs = funcplot::MuparserValue(text, x);
-    fuzz::Require(theirs.has_value(), "muparser reads the formula");
+  constexpr double kPoints[] = {-3.7, -1.0, -0.5, 0.0, 0.3, 1.0, 2.2, 8.5};
+  const auto theirs = funcplot::MuparserValues(text, kPoints);
+  fuzz::Require(theirs.has_value(), "muparser reads the formula");
+  for (std::size_t n = 0; n < std::size(kPoints); ++n) {
+    const double x = kPoints[n];
     const double value = ours(x);
     if (!KeepsItsPrecision(value, funcplot::RunFormula<long double>(ours.Program(), x))) continue;
-    fuzz::Require(NearlyEqual(value, *theirs), "muparser's value equals ours but for the last bits");
+    if (!NearlyEqual(value, (*theirs)[n])) {
+      std::fprintf(stderr, "%s at x = %g: ours %.17g, muparser's %.17g\n", text.c_str(), x, value,
+                   (*theirs)[n]);
+      fuzz::Require(false, "muparser's value equals ours but for the last bits");
+    }
   }
   return 0;
 }
