@@ -1,5 +1,5 @@
-// Formulas that both our reader and muparser read, built from the fuzzer's bytes: numbers, x,
-// pi, e, + - * / ^, signs, brackets and the functions both know. Both must read each one, and
+// Formulas that both our reader and muparser read, built from the fuzzer's bytes: numbers,
+// functions of x, pi, e, + - * / ^, signs, brackets and the functions both know. Both must read each one, and
 // wherever the formula keeps its precision in double (our double and long double evaluations of
 // it agree), muparser's value must equal ours but for the last few bits.
 #include <cmath>
@@ -25,8 +25,12 @@ constexpr const char* kFunctions[] = {"sin",  "cos", "tan",  "asin", "acos",  "a
                                       "sinh", "cosh", "tanh", "exp",  "ln",   "log",
                                       "log2", "log10", "sqrt", "abs"};
 constexpr const char* kSeveral[] = {"min", "max", "sum", "avg"};
-constexpr const char* kLeaves[] = {"x", "x", "x", "pi", "e", "0", "1", "2", "3", "0.5", ".25",
-                                   "10", "1e-3", "2.5e2", "7.", "0.1"};
+// x only inside a function: muparser folds x and the numbers around it into a*x + b, which loses
+// bits wherever the two parts cancel (formula_test.cpp compares x's own arithmetic at chosen
+// points instead).
+constexpr const char* kLeaves[] = {"sin(x)", "abs(x)", "exp(x)", "cos(x)", "sqrt(abs(x))",
+                                   "pi", "e", "0", "1", "2", "3", "0.5", ".25", "10", "1e-3",
+                                   "2.5e2", "7.", "0.1"};
 constexpr const char* kOperators[] = {"+", "-", "*", "/", "^"};
 
 template <typename T, std::size_t n>
