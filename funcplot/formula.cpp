@@ -12,7 +12,8 @@ namespace funcplot {
 std::variant<Formula, FormulaError> Formula::Parse(std::string_view text) {
   auto program = ReadFormula(text, true);
   if (auto* error = std::get_if<FormulaError>(&program)) return *error;
-  return Formula(std::make_shared<const FormulaProgram>(std::get<FormulaProgram>(std::move(program))));
+  return Formula(
+      std::make_shared<const FormulaProgram>(std::get<FormulaProgram>(std::move(program))));
 }
 
 Formula::Formula(std::shared_ptr<const FormulaProgram> program) : program_(std::move(program)) {}

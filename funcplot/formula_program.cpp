@@ -32,39 +32,71 @@ Real Sign(Real a) {
 template <typename Real>
 Real Apply(FormulaOp op, Real a, Real b) {
   switch (op) {
-    case FormulaOp::kNegate: return -a;
-    case FormulaOp::kSquare: return a * a;
-    case FormulaOp::kCube: return a * a * a;
-    case FormulaOp::kFourth: return a * a * a * a;
-    case FormulaOp::kSin: return std::sin(a);
-    case FormulaOp::kCos: return std::cos(a);
-    case FormulaOp::kTan: return std::tan(a);
-    case FormulaOp::kAsin: return std::asin(a);
-    case FormulaOp::kAcos: return std::acos(a);
-    case FormulaOp::kAtan: return std::atan(a);
-    case FormulaOp::kSinh: return std::sinh(a);
-    case FormulaOp::kCosh: return std::cosh(a);
-    case FormulaOp::kTanh: return std::tanh(a);
-    case FormulaOp::kAsinh: return std::asinh(a);
-    case FormulaOp::kAcosh: return std::acosh(a);
-    case FormulaOp::kAtanh: return std::atanh(a);
-    case FormulaOp::kExp: return std::exp(a);
-    case FormulaOp::kLn: return std::log(a);
-    case FormulaOp::kLog2: return std::log2(a);
-    case FormulaOp::kLog10: return std::log10(a);
-    case FormulaOp::kSqrt: return std::sqrt(a);
-    case FormulaOp::kAbs: return std::fabs(a);
-    case FormulaOp::kSign: return Sign(a);
-    case FormulaOp::kRint: return RoundHalfUp(a);
-    case FormulaOp::kAdd: return a + b;
-    case FormulaOp::kSubtract: return a - b;
-    case FormulaOp::kMultiply: return a * b;
-    case FormulaOp::kDivide: return a / b;
-    case FormulaOp::kPower: return std::pow(a, b);
-    case FormulaOp::kMin: return MinOrMax(false, a, b);
-    case FormulaOp::kMax: return MinOrMax(true, a, b);
+    case FormulaOp::kNegate:
+      return -a;
+    case FormulaOp::kSquare:
+      return a * a;
+    case FormulaOp::kCube:
+      return a * a * a;
+    case FormulaOp::kFourth:
+      return a * a * a * a;
+    case FormulaOp::kSin:
+      return std::sin(a);
+    case FormulaOp::kCos:
+      return std::cos(a);
+    case FormulaOp::kTan:
+      return std::tan(a);
+    case FormulaOp::kAsin:
+      return std::asin(a);
+    case FormulaOp::kAcos:
+      return std::acos(a);
+    case FormulaOp::kAtan:
+      return std::atan(a);
+    case FormulaOp::kSinh:
+      return std::sinh(a);
+    case FormulaOp::kCosh:
+      return std::cosh(a);
+    case FormulaOp::kTanh:
+      return std::tanh(a);
+    case FormulaOp::kAsinh:
+      return std::asinh(a);
+    case FormulaOp::kAcosh:
+      return std::acosh(a);
+    case FormulaOp::kAtanh:
+      return std::atanh(a);
+    case FormulaOp::kExp:
+      return std::exp(a);
+    case FormulaOp::kLn:
+      return std::log(a);
+    case FormulaOp::kLog2:
+      return std::log2(a);
+    case FormulaOp::kLog10:
+      return std::log10(a);
+    case FormulaOp::kSqrt:
+      return std::sqrt(a);
+    case FormulaOp::kAbs:
+      return std::fabs(a);
+    case FormulaOp::kSign:
+      return Sign(a);
+    case FormulaOp::kRint:
+      return RoundHalfUp(a);
+    case FormulaOp::kAdd:
+      return a + b;
+    case FormulaOp::kSubtract:
+      return a - b;
+    case FormulaOp::kMultiply:
+      return a * b;
+    case FormulaOp::kDivide:
+      return a / b;
+    case FormulaOp::kPower:
+      return std::pow(a, b);
+    case FormulaOp::kMin:
+      return MinOrMax(false, a, b);
+    case FormulaOp::kMax:
+      return MinOrMax(true, a, b);
     case FormulaOp::kNumber:
-    case FormulaOp::kX: break;
+    case FormulaOp::kX:
+      break;
   }
   return std::numeric_limits<Real>::quiet_NaN();
 }
@@ -96,8 +128,12 @@ Real RunFormula(const FormulaProgram& program, Real x) {
   Real* end = stack;  // just past the last value held
   for (const FormulaStep& step : program.steps) {
     switch (step.op) {
-      case FormulaOp::kNumber: *end++ = step.number; break;
-      case FormulaOp::kX: *end++ = x; break;
+      case FormulaOp::kNumber:
+        *end++ = step.number;
+        break;
+      case FormulaOp::kX:
+        *end++ = x;
+        break;
       default:
         if (IsBinary(step.op)) {
           --end;

@@ -22,18 +22,30 @@ constexpr FormulaOp kSum = FormulaOp::kAdd;
 constexpr FormulaOp kAverage = FormulaOp::kNumber;  // the sum divided by the count
 
 constexpr std::array<FunctionName, 27> kFunctions = {{
-    {"sin", FormulaOp::kSin, false},     {"cos", FormulaOp::kCos, false},
-    {"tan", FormulaOp::kTan, false},     {"asin", FormulaOp::kAsin, false},
-    {"acos", FormulaOp::kAcos, false},   {"atan", FormulaOp::kAtan, false},
-    {"sinh", FormulaOp::kSinh, false},   {"cosh", FormulaOp::kCosh, false},
-    {"tanh", FormulaOp::kTanh, false},   {"asinh", FormulaOp::kAsinh, false},
-    {"acosh", FormulaOp::kAcosh, false}, {"atanh", FormulaOp::kAtanh, false},
-    {"exp", FormulaOp::kExp, false},     {"ln", FormulaOp::kLn, false},
-    {"log", FormulaOp::kLn, false},      {"log2", FormulaOp::kLog2, false},
-    {"log10", FormulaOp::kLog10, false}, {"sqrt", FormulaOp::kSqrt, false},
-    {"abs", FormulaOp::kAbs, false},     {"sign", FormulaOp::kSign, false},
-    {"rint", FormulaOp::kRint, false},   {"min", FormulaOp::kMin, true},
-    {"max", FormulaOp::kMax, true},      {"sum", kSum, true},
+    {"sin", FormulaOp::kSin, false},
+    {"cos", FormulaOp::kCos, false},
+    {"tan", FormulaOp::kTan, false},
+    {"asin", FormulaOp::kAsin, false},
+    {"acos", FormulaOp::kAcos, false},
+    {"atan", FormulaOp::kAtan, false},
+    {"sinh", FormulaOp::kSinh, false},
+    {"cosh", FormulaOp::kCosh, false},
+    {"tanh", FormulaOp::kTanh, false},
+    {"asinh", FormulaOp::kAsinh, false},
+    {"acosh", FormulaOp::kAcosh, false},
+    {"atanh", FormulaOp::kAtanh, false},
+    {"exp", FormulaOp::kExp, false},
+    {"ln", FormulaOp::kLn, false},
+    {"log", FormulaOp::kLn, false},
+    {"log2", FormulaOp::kLog2, false},
+    {"log10", FormulaOp::kLog10, false},
+    {"sqrt", FormulaOp::kSqrt, false},
+    {"abs", FormulaOp::kAbs, false},
+    {"sign", FormulaOp::kSign, false},
+    {"rint", FormulaOp::kRint, false},
+    {"min", FormulaOp::kMin, true},
+    {"max", FormulaOp::kMax, true},
+    {"sum", kSum, true},
     {"avg", kAverage, true},
 }};
 
@@ -61,7 +73,8 @@ struct Shape {
 
 class Reader {
  public:
-  Reader(const std::vector<FormulaToken>& tokens, bool hasX) : tokens_(tokens), hasX_(hasX) {}
+  Reader(const std::vector<FormulaToken>& tokens, bool hasX, ConstantParts constants)
+      : tokens_(tokens), hasX_(hasX), fold_(constants == ConstantParts::kFolded) {}
 
   std::variant<FormulaProgram, FormulaError> Read() {
     if (Peek().kind == TokenKind::kEnd) return FormulaError{0, "the formula is empty"};
@@ -82,15 +95,19 @@ class Reader {
   }
 
   bool TooDeep(const FormulaToken& token) {
-    return Fail(token.column, "the formula nests brackets, functions, signs, roots and powers "
-                              "more than " + std::to_string(kMaxFormulaNesting) + " deep");
+    return Fail(token.column,
+                "the formula nests brackets, functions, signs, roots and powers "
+                "more than " +
+                    std::to_string(kMaxFormulaNesting) + " deep");
   }
 
   // A token where the formula cannot go on.
   bool Unexpected(const FormulaToken& token) {
     switch (token.kind) {
-      case TokenKind::kEnd: return Fail(token.column, "the formula ends too early");
-      case TokenKind::kComma: return Fail(token.column, "a comma outside a function's brackets");
+      case TokenKind::kEnd:
+        return Fail(token.column, "the formula ends too early");
+      case TokenKind::kComma:
+        return Fail(token.column, "a comma outside a function's brackets");
       case TokenKind::kNumber:
         return Fail(token.column, "unexpected number " + QuoteText(token.text) +
                                       " (in a product the number comes first: 2x, not x2)");
@@ -101,7 +118,8 @@ class Reader {
       case TokenKind::kCaret:
       case TokenKind::kSuperscript:
         return Fail(token.column, "unexpected operator " + QuoteText(token.text));
-      default: return Fail(token.column, "unexpected " + QuoteText(token.text));
+      default:
+        return Fail(token.column, "unexpected " + QuoteText(token.text));
     }
   }
 
@@ -111,7 +129,9 @@ class Reader {
     const auto numberAt = [&](std::size_t back) {
       return steps.size() >= back && steps[steps.size() - back].op == FormulaOp::kNumber;
     };
-    if (IsBinary(op) && numberAt(1) && numberAt(2)) {
+    if (!fold_) {
+      steps.push_back({op, number});
+    } else if (IsBinary(op) && numberAt(1) && numberAt(2)) {
       const double b = steps.back().number;
       steps.pop_back();
       steps.back().number = ApplyStep(op, steps.back().number, b);
@@ -142,9 +162,12 @@ class Reader {
       case TokenKind::kName:
       case TokenKind::kPi:
       case TokenKind::kOpen:
-      case TokenKind::kRoot: return true;
-      case TokenKind::kBar: return open_.empty() || open_.back() != TokenKind::kBar;
-      default: return false;
+      case TokenKind::kRoot:
+        return true;
+      case TokenKind::kBar:
+        return open_.empty() || open_.back() != TokenKind::kBar;
+      default:
+        return false;
     }
   }
 
@@ -173,16 +196,19 @@ class Reader {
         Emit(divided ? FormulaOp::kDivide : FormulaOp::kMultiply);
       } else if (StartsImpliedFactor(token)) {
         if (divided) {
-          return Fail(token.column, "a product after a division needs its '*' or brackets: "
-                                    "1/(2x) or (1/2)x, not 1/2x");
+          return Fail(token.column,
+                      "a product after a division needs its '*' or brackets: "
+                      "1/(2x) or (1/2)x, not 1/2x");
         }
         if (last.reach == Reach::kPower) {
-          return Fail(token.column, "a product after a power needs its '*' or brackets: "
-                                    "e^(2x) or (e^2)x, not e^2x");
+          return Fail(token.column,
+                      "a product after a power needs its '*' or brackets: "
+                      "e^(2x) or (e^2)x, not e^2x");
         }
         if (last.reach == Reach::kRoot) {
-          return Fail(token.column, "a product after a root needs its '*' or brackets: "
-                                    "\u221A(2x) or \u221A(2)x, not \u221A2x");
+          return Fail(token.column,
+                      "a product after a root needs its '*' or brackets: "
+                      "\u221A(2x) or \u221A(2)x, not \u221A2x");
         }
         if (!Factor(false, last)) return false;
         Emit(FormulaOp::kMultiply);
@@ -239,9 +265,15 @@ class Reader {
     const FormulaToken& token = Peek();
     shape = {};
     switch (token.kind) {
-      case TokenKind::kNumber: Emit(FormulaOp::kNumber, Take().value); return true;
-      case TokenKind::kPi: Take(); Emit(FormulaOp::kNumber, std::numbers::pi); return true;
-      case TokenKind::kName: return Name(shape);
+      case TokenKind::kNumber:
+        Emit(FormulaOp::kNumber, Take().value);
+        return true;
+      case TokenKind::kPi:
+        Take();
+        Emit(FormulaOp::kNumber, std::numbers::pi);
+        return true;
+      case TokenKind::kName:
+        return Name(shape);
       case TokenKind::kOpen:
       case TokenKind::kBar: {
         const TokenKind opening = Take().kind;
@@ -255,7 +287,8 @@ class Reader {
         shape.group = true;
         return true;
       }
-      default: return Unexpected(token);
+      default:
+        return Unexpected(token);
     }
   }
 
@@ -280,9 +313,10 @@ class Reader {
     }
     const auto function = FindFunction(name.text);
     if (!function) {
-      if (Next(TokenKind::kOpen)) return Fail(name.column, "unknown function " + QuoteText(name.text));
-      return Fail(name.column, "unknown name " + QuoteText(name.text) +
-                                   (hasX_ ? " (the variable is x)" : ""));
+      if (Next(TokenKind::kOpen))
+        return Fail(name.column, "unknown function " + QuoteText(name.text));
+      return Fail(name.column,
+                  "unknown name " + QuoteText(name.text) + (hasX_ ? " (the variable is x)" : ""));
     }
     if (!Next(TokenKind::kOpen)) {
       return Fail(name.column, "the function " + QuoteText(name.text) +
@@ -319,6 +353,7 @@ class Reader {
 
   const std::vector<FormulaToken>& tokens_;
   const bool hasX_;
+  const bool fold_;
   std::size_t at_ = 0;
   int depth_ = 0;
   std::vector<TokenKind> open_;  // the brackets and bars open around the token read
@@ -328,10 +363,11 @@ class Reader {
 
 }  // namespace
 
-std::variant<FormulaProgram, FormulaError> ReadFormula(std::string_view text, bool hasX) {
+std::variant<FormulaProgram, FormulaError> ReadFormula(std::string_view text, bool hasX,
+                                                       ConstantParts constants) {
   auto tokens = Tokenize(text);
   if (auto* error = std::get_if<FormulaError>(&tokens)) return *error;
-  return Reader(std::get<std::vector<FormulaToken>>(tokens), hasX).Read();
+  return Reader(std::get<std::vector<FormulaToken>>(tokens), hasX, constants).Read();
 }
 
 }  // namespace funcplot

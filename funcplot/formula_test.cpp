@@ -84,7 +84,7 @@ TEST(Formula, ReadsThePupilsNotationAsTheWrittenOut) {
       {"x sin(x)", "x*sin(x)"},
       {"x(x+1)", "x*(x+1)"},
       {"2 sin(x)cos(x)", "2*sin(x)*cos(x)"},
-      {"2e", "2*e"},          // no exponent without its digits
+      {"2e", "2*e"},  // no exponent without its digits
       {"2e+x", "2*e+x"},
       {"√(x+1)", "sqrt(x+1)"},
       {"√x", "sqrt(x)"},
@@ -93,9 +93,9 @@ TEST(Formula, ReadsThePupilsNotationAsTheWrittenOut) {
       {"√(x)x", "sqrt(x)*x"},
       {"x²", "x^2"},
       {"x³ - 2x", "x^3 - 2*x"},
-      {"2x^2", "2*x^2"},      // the power first
+      {"2x^2", "2*x^2"},  // the power first
       {"-x²", "-x^2"},
-      {"2^x²", "2^(x^2)"},    // a superscript belongs to what it follows
+      {"2^x²", "2^(x^2)"},  // a superscript belongs to what it follows
       {"(x+1)²", "(x+1)^2"},
       {"x⁻¹ + x²³", "x^-1 + x^23"},
       {"|x|", "abs(x)"},
@@ -152,8 +152,9 @@ TEST(Formula, ErrorsNameTheFormulaThePlaceAndTheReason) {
       {"1/2x",
        "'1/2x' fails at column 4: a product after a division needs its '*' or brackets: "
        "1/(2x) or (1/2)x, not 1/2x"},
-      {"x/2π", "'x/2π' fails at column 4: a product after a division needs its '*' or brackets: "
-               "1/(2x) or (1/2)x, not 1/2x"},
+      {"x/2π",
+       "'x/2π' fails at column 4: a product after a division needs its '*' or brackets: "
+       "1/(2x) or (1/2)x, not 1/2x"},
       {"e^2x",
        "'e^2x' fails at column 4: a product after a power needs its '*' or brackets: e^(2x) or "
        "(e^2)x, not e^2x"},
@@ -168,6 +169,7 @@ TEST(Formula, ErrorsNameTheFormulaThePlaceAndTheReason) {
       {"x|", "'x|' fails at the end: the formula ends too early"},
       {"2e", "read, no error"},
       {".", "'.' fails at column 1: '.' is not a number"},
+      {"2*.e5", "'2*.e5' fails at column 3: '.' is not a number"},
       {"1e400", "'1e400' fails at column 1: '1e400' is too large a number"},
       {"x⁻", "'x⁻' fails at column 2: '⁻' needs superscript digits after it, as in x⁻¹"},
       {"x = 3", "'x = 3' fails at column 3: the character '=' has no place in a formula"},
@@ -207,8 +209,8 @@ TEST(Formula, BoundsLengthAndNestingWithAMessage) {
   EXPECT_EQ(Read(nested(deepest, "-", ""))(-2), 2);
   const std::string tooDeep =
       "the formula nests brackets, functions, signs, roots and powers more than 60 deep";
-  for (const auto& [open, close] : {std::pair{"(", ")"}, {"-", ""}, {"√", ""}, {"x^", ""},
-                                    {"sin(", ")"}, {"|", "|"}}) {
+  for (const auto& [open, close] :
+       {std::pair{"(", ")"}, {"-", ""}, {"√", ""}, {"x^", ""}, {"sin(", ")"}, {"|", "|"}}) {
     const std::string text = nested(kMaxFormulaNesting, open, close);
     const auto parsed = Formula::Parse(text);
     ASSERT_TRUE(std::holds_alternative<FormulaError>(parsed)) << text;
@@ -242,14 +244,54 @@ bool NearMuparser(double ours, double theirs) {
 
 TEST(FormulaAgainstMuparser, GivesTheSameValuesInTheCommonGrammar) {
   const char* const formulas[] = {
-      "sin(x)/x", "x^2 - 3*x + 1", "2^3^2 + x", "-x^2", "x^-1", "x^3", "x^4", "x^5", "x^0.5",
-      "(x+1)^2", "sin(x)^3", "2^-x^2", "e^-x^2", "1/x", "tan(x)", "cos(x)*sin(3*x)",
-      "exp(x/3)", "ln(abs(x)) + log(abs(x))", "log2(abs(x))", "log10(abs(x))", "sqrt(abs(x))",
-      "asin(x/10)", "acos(x/10)", "atan(x)", "sinh(x)", "cosh(x)", "tanh(x)", "acosh(abs(x)+1)",
-      "atanh(x/11)", "asinh(abs(x))", "sign(x)*x", "rint(x*1.3)", "min(x, 2, -x)",
-      "max(x, 2, -x)", "sum(x, 0.1, 0.7)", "avg(x, 0.1, 0.7)", "x*0.1*0.7", "x + 1 + 2",
-      "2*pi*x", "-2*pi + x", "1e-3*x + 1.5e1", "x - -x", "2*-x", "(x-1)*(x+1)/(x-2)",
-      "x^x", "abs(x)^(1/3)", "sqrt(x)", "log(x)",
+      "sin(x)/x",
+      "x^2 - 3*x + 1",
+      "2^3^2 + x",
+      "-x^2",
+      "x^-1",
+      "x^3",
+      "x^4",
+      "x^5",
+      "x^0.5",
+      "(x+1)^2",
+      "sin(x)^3",
+      "2^-x^2",
+      "e^-x^2",
+      "1/x",
+      "tan(x)",
+      "cos(x)*sin(3*x)",
+      "exp(x/3)",
+      "ln(abs(x)) + log(abs(x))",
+      "log2(abs(x))",
+      "log10(abs(x))",
+      "sqrt(abs(x))",
+      "asin(x/10)",
+      "acos(x/10)",
+      "atan(x)",
+      "sinh(x)",
+      "cosh(x)",
+      "tanh(x)",
+      "acosh(abs(x)+1)",
+      "atanh(x/11)",
+      "asinh(abs(x))",
+      "sign(x)*x",
+      "rint(x*1.3)",
+      "min(x, 2, -x)",
+      "max(x, 2, -x)",
+      "sum(x, 0.1, 0.7)",
+      "avg(x, 0.1, 0.7)",
+      "x*0.1*0.7",
+      "x + 1 + 2",
+      "2*pi*x",
+      "-2*pi + x",
+      "1e-3*x + 1.5e1",
+      "x - -x",
+      "2*-x",
+      "(x-1)*(x+1)/(x-2)",
+      "x^x",
+      "abs(x)^(1/3)",
+      "sqrt(x)",
+      "log(x)",
   };
   for (const char* formula : formulas) {
     const Formula ours = Read(formula);

@@ -23,6 +23,7 @@ std::size_t NumberLength(std::string_view text, std::size_t at) {
     ++end;
     while (end < text.size() && IsDigit(text[end])) ++end;
   }
+  if (end - at == 1 && text[at] == '.') return 1;  // a point alone, which is no number
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     std::size_t digits = end + 1;
     if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
@@ -37,11 +38,16 @@ std::size_t NumberLength(std::string_view text, std::size_t at) {
 // The exponent of a superscript digit, or -1 for any other character.
 int SuperscriptDigit(char32_t c) {
   switch (c) {
-    case U'\u2070': return 0;
-    case U'\u00B9': return 1;
-    case U'\u00B2': return 2;
-    case U'\u00B3': return 3;
-    default: return c >= U'\u2074' && c <= U'\u2079' ? int(c - U'\u2070') : -1;
+    case U'\u2070':
+      return 0;
+    case U'\u00B9':
+      return 1;
+    case U'\u00B2':
+      return 2;
+    case U'\u00B3':
+      return 3;
+    default:
+      return c >= U'\u2074' && c <= U'\u2079' ? int(c - U'\u2070') : -1;
   }
 }
 
@@ -50,18 +56,35 @@ constexpr char32_t kSuperscriptMinus = U'\u207B';
 // The characters pupils type for the operators, beside their ASCII spellings.
 std::optional<TokenKind> KindOf(char32_t c) {
   switch (c) {
-    case U'+': return TokenKind::kPlus;
-    case U'-': case U'\u2212': return TokenKind::kMinus;              // −
-    case U'*': case U'\u00D7': case U'\u00B7': case U'\u22C5': return TokenKind::kTimes;  // × · ⋅
-    case U'/': case U'\u00F7': return TokenKind::kDivide;             // ÷
-    case U'^': return TokenKind::kCaret;
-    case U'(': return TokenKind::kOpen;
-    case U')': return TokenKind::kClose;
-    case U',': return TokenKind::kComma;
-    case U'|': return TokenKind::kBar;
-    case U'\u221A': return TokenKind::kRoot;                          // √
-    case U'\u03C0': return TokenKind::kPi;                            // π
-    default: return std::nullopt;
+    case U'+':
+      return TokenKind::kPlus;
+    case U'-':
+    case U'\u2212':
+      return TokenKind::kMinus;  // −
+    case U'*':
+    case U'\u00D7':
+    case U'\u00B7':
+    case U'\u22C5':
+      return TokenKind::kTimes;  // × · ⋅
+    case U'/':
+    case U'\u00F7':
+      return TokenKind::kDivide;  // ÷
+    case U'^':
+      return TokenKind::kCaret;
+    case U'(':
+      return TokenKind::kOpen;
+    case U')':
+      return TokenKind::kClose;
+    case U',':
+      return TokenKind::kComma;
+    case U'|':
+      return TokenKind::kBar;
+    case U'\u221A':
+      return TokenKind::kRoot;  // √
+    case U'\u03C0':
+      return TokenKind::kPi;  // π
+    default:
+      return std::nullopt;
   }
 }
 
@@ -75,8 +98,8 @@ std::int32_t CountCharacters(std::string_view text) {
 
 std::variant<std::vector<FormulaToken>, FormulaError> Tokenize(std::string_view text) {
   if (CountCharacters(text) > kMaxFormulaCharacters) {
-    return FormulaError{0, "the formula is longer than " + std::to_string(kMaxFormulaCharacters) +
-                               " characters"};
+    return FormulaError{
+        0, "the formula is longer than " + std::to_string(kMaxFormulaCharacters) + " characters"};
   }
   std::vector<FormulaToken> tokens;
   std::size_t at = 0;
@@ -115,7 +138,8 @@ std::variant<std::vector<FormulaToken>, FormulaError> Tokenize(std::string_view 
           at = next, digits = true;
         }
         if (!digits) {
-          return FormulaError{column, "'\u207B' needs superscript digits after it, as in x\u207B\u00B9"};
+          return FormulaError{column,
+                              "'\u207B' needs superscript digits after it, as in x\u207B\u00B9"};
         }
         token.kind = TokenKind::kSuperscript;
         token.value = negative ? -exponent : exponent;

@@ -10,13 +10,20 @@
 namespace funcplot {
 
 enum class TokenKind : std::uint8_t {
-  kNumber,       // 2, 0.5, .5, 1e-3
-  kName,         // x, pi, sin, log10: a letter or _, then letters, digits and _
-  kPi,           // π
-  kPlus, kMinus, kTimes, kDivide, kCaret,
+  kNumber,  // 2, 0.5, .5, 1e-3
+  kName,    // x, pi, sin, log10: a letter or _, then letters, digits and _
+  kPi,      // π
+  kPlus,
+  kMinus,
+  kTimes,
+  kDivide,
+  kCaret,
   kSuperscript,  // a run of superscript digits, perhaps after ⁻: x², x³, x⁻¹
   kRoot,         // √
-  kOpen, kClose, kComma, kBar,
+  kOpen,
+  kClose,
+  kComma,
+  kBar,
   kEnd,
 };
 

@@ -12,8 +12,8 @@
 #include "funcplot/formula.h"
 #include "funcplot/formula_tokens.h"
 #include "funcplot/plot_range.h"
-#include "graphics/core/utf8.h"
 #include "fuzz/require.h"
+#include "graphics/core/utf8.h"
 
 namespace {
 
