@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <muParser.h>
 
 #include <string>
 #include <variant>
@@ -50,5 +51,24 @@ void FormulaEvaluation(benchmark::State& state) {
   }
 }
 BENCHMARK(FormulaEvaluation);
+
+// The same evaluation by muparser, which read the formulas before our reader and now checks it.
+void FormulaEvaluationMuparser(benchmark::State& state) {
+  double x = 0.5;
+  mu::Parser parser;
+  parser.DefineVar("x", &x);
+  parser.SetExpr("sin(x)/x");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parser.Eval());
+    x += 1e-9;
+  }
+}
+BENCHMARK(FormulaEvaluationMuparser);
+
+// Reading a formula of the pupils' notation, from the text to the program.
+void FormulaReading(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(funcplot::Formula::Parse("2x² - 3|x| + √(x+1)"));
+}
+BENCHMARK(FormulaReading);
 
 }  // namespace
