@@ -30,15 +30,21 @@ const name = location.search.slice(1) in kPrograms ? location.search.slice(1) : 
 // Figures for the tests and the README, read by the browser tests.
 const stats = window.tgStats = {
   firstPicture: null, moduleReady: null, paints: 0, running: false, endedStatus: null,
+  glyphsArrived: null,
   frames: () => (module ? module._tg_frames() : 0),  // the program's frames since it started
+  wasmBytes: () => (module ? module.HEAPU8.buffer.byteLength : 0),
   afterPaint: null,  // a test's hook, called with the time of each paint that changed the canvas
+  // The program waits for input with its latest picture on the canvas.
+  settled: () => waitingForInput && !paintRequested,
 };
 
 let module = null;
 let paintRequested = false;
 let resumeTurn = null;
 let resumeOnKey = null;
+let resumeOnInput = null;
 let resumeAfterPaint = null;
+let waitingForInput = false;
 let lastPaint = 0;
 
 // Pictures: at most one per animation frame, and only when the shown page changed.
@@ -55,7 +61,10 @@ function paint(time) {
   if (pixels !== 0) {
     const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, pixels, kWidth * kHeight * 4);
     context.putImageData(new ImageData(bytes, kWidth, kHeight), 0, 0);
-    if (stats.firstPicture === null) stats.firstPicture = performance.now();
+    if (stats.firstPicture === null) {
+      stats.firstPicture = performance.now();
+      setTimeout(fetchGlyphs, 0);
+    }
     ++stats.paints;
     if (stats.afterPaint) stats.afterPaint(time, bytes);
   }
@@ -89,9 +98,63 @@ const tgWindow = {
   },
   waitForKey(pictureChanged) {
     if (pictureChanged) requestPaint();
+    waitingForInput = true;
     return new Promise(resolve => { resumeOnKey = resolve; });
   },
+  // A frame that showed nothing new: the program goes on at the next input, or after the time.
+  waitForInput(pictureChanged, milliseconds) {
+    if (pictureChanged) requestPaint();
+    waitingForInput = true;
+    return new Promise(resolve => {
+      const timer = setTimeout(inputArrived, milliseconds);
+      resumeOnInput = () => { clearTimeout(timer); resolve(); };
+    });
+  },
+  fetchGlyphsNow,
 };
+
+// Input ends the program's wait for it; a key ends its wait for a key too.
+function inputArrived(key = false) {
+  const resume = resumeOnInput ?? (key ? resumeOnKey : null);
+  if (!resume) return;
+  resumeOnInput = null;
+  if (key) resumeOnKey = null;
+  waitingForInput = false;
+  resume();
+}
+
+// The module brings the glyphs of the ASCII characters, all the programs' own texts need; the
+// whole table follows the first picture. A character outside them before then fetches it at once.
+function takeGlyphs(bytes) {
+  if (stats.glyphsArrived !== null) return;
+  const at = module._tg_glyph_room(bytes.length);
+  module.HEAPU8.set(bytes, at);
+  module._tg_glyphs_arrived(at, bytes.length);
+  stats.glyphsArrived = performance.now();
+}
+function fetchGlyphs() {
+  fetch('glyphs.bin')
+      .then(response => {
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then(buffer => takeGlyphs(new Uint8Array(buffer)),
+            error => console.error(`the glyphs beyond ASCII did not load: ${error}`));
+}
+function fetchGlyphsNow() {
+  const request = new XMLHttpRequest();
+  request.open('GET', 'glyphs.bin', false);
+  request.overrideMimeType('text/plain; charset=x-user-defined');  // the bytes as they are
+  request.send();
+  if (request.status !== 200) {
+    console.error(`the glyphs beyond ASCII did not load: HTTP ${request.status}`);
+    return;
+  }
+  const text = request.responseText;
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xFF;
+  takeGlyphs(bytes);
+}
 
 // Input. Positions go through the canvas's shown size, whatever CSS, zoom or the device pixel
 // ratio made of it; positions outside the canvas while a button is held still count, as on the
@@ -105,6 +168,7 @@ function pointer(event) {
   if (event.shiftKey) bits |= 8;
   if (event.ctrlKey) bits |= 16;
   module._tg_pointer(x, y, bits);
+  inputArrived();
 }
 canvas.addEventListener('pointerdown', event => {
   canvas.focus();
@@ -133,9 +197,7 @@ canvas.addEventListener('keydown', event => {
   const used = module._tg_key_down(event.ctrlKey, event.altKey);
   if (!used) return;
   event.preventDefault();  // no scrolling on space and arrows, no focus moving on Tab
-  const resume = resumeOnKey;
-  resumeOnKey = null;
-  if (resume) resume();
+  inputArrived(true);
 });
 
 // Whole factors of device pixels per surface pixel, so that no pixel is blurred or doubled

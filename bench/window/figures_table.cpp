@@ -48,16 +48,20 @@ void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<Session
                row.pictures),
         "<= 100 ms", row.firstPictureMs <= 100);
   }
-  const SessionRow& plot = sessions.back();
-  if (idleSeconds > 0 && plot.runs.front().idlePercent) {
-    const SessionFigures& run = plot.runs.front();
-    Row(plot.name + " processor while waiting",
+  // lifegame and trigstudy show a frame again and again, funcplot waits for a key: either way a
+  // program left alone should cost next to nothing.
+  for (const SessionRow& row : sessions) {
+    if (idleSeconds <= 0) break;
+    if (!row.runs.front().idlePercent) {
+      Row(row.name + " processor while left alone", "not measured: its first start failed",
+          "< 1 % of a processor", false);
+      continue;
+    }
+    const SessionFigures& run = row.runs.front();
+    Row(row.name + " processor while left alone",
         Format("%.2f %% over %.0f s (X server %.2f %%)", *run.idlePercent, idleSeconds,
                run.idleServerPercent),
         "< 1 % of a processor", *run.idlePercent < 1);
-  } else if (idleSeconds > 0) {
-    Row(plot.name + " processor while waiting", "not measured: its first start failed",
-        "< 1 % of a processor", false);
   }
   for (const SessionRow& row : sessions) {
     // ru_maxrss counts kilobytes of 1024 bytes; a megabyte here is a million bytes.
