@@ -4,12 +4,13 @@
 // the first picture, input to picture) are printed and written to $TG_WEB_FIGURES, never judged.
 //   SITE=<built site> FRAME_PRINTS=<desktop frame_prints> node --test browser.test.mjs
 import assert from 'node:assert/strict';
-import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {writeFileSync} from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {serve} from '../serve.mjs';
 import {desktopLifegame, desktopScenes, pictureHash} from './pictures.mjs';
+import {processorSeconds} from './process_tree.mjs';
 
 const kBrowsers = {
   chromium: {executablePath: process.env.CHROMIUM ?? '/usr/lib/chromium/chromium-headless-shell',
@@ -20,28 +21,6 @@ const kBrowsers = {
 const kFigureSeconds = Number(process.env.TG_FIGURE_SECONDS ?? 3);
 const kStarts = Number(process.env.TG_FIGURE_STARTS ?? 5);  // page loads for the first picture
 
-// Processor seconds used so far by a process and all its descendants (a browser's processes).
-function processTreeSeconds(root) {
-  const children = new Map(), used = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    let stat;
-    try { stat = readFileSync(`/proc/${entry}/stat`, 'utf8'); } catch { continue; }
-    // The fields after the command's closing bracket: state, ppid, ..., utime (14), stime (15).
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    const pid = Number(entry), parent = Number(fields[1]);
-    used.set(pid, (Number(fields[11]) + Number(fields[12])) / 100);
-    if (!children.has(parent)) children.set(parent, []);
-    children.get(parent).push(pid);
-  }
-  let total = 0;
-  for (const stack = [root]; stack.length;) {
-    const pid = stack.pop();
-    total += used.get(pid) ?? 0;
-    stack.push(...(children.get(pid) ?? []));
-  }
-  return total;
-}
 const figures = {};
 
 let server, origin, scenes;
@@ -293,10 +272,10 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
         // Left alone: the pointer away from the canvas, nothing pressed.
         await pause(1000);
         const taskTime = async () => (name === 'chromium' ? (await tab.page.metrics()).TaskDuration : 0);
-        const before = [performance.now(), await tab.frames(), processTreeSeconds(browser.process().pid),
+        const before = [performance.now(), await tab.frames(), processorSeconds(browser.process().pid),
                         await taskTime()];
         await pause(kFigureSeconds * 1000);
-        const after = [performance.now(), await tab.frames(), processTreeSeconds(browser.process().pid),
+        const after = [performance.now(), await tab.frames(), processorSeconds(browser.process().pid),
                        await taskTime()];
         const seconds = (after[0] - before[0]) / 1000;
         entry.aloneFramesPerSecond = Number(((after[1] - before[1]) / seconds).toFixed(1));

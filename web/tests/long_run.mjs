@@ -5,10 +5,10 @@
 // frames, and on growth after the first minute beyond that minute's highest: WebAssembly memory
 // not at all, the JavaScript heap by 4 MB, the browser's resident memory by 64 MB.
 //   SITE=<built site> node web/tests/long_run.mjs [seconds per program and browser]
-import {readdirSync, readFileSync} from 'node:fs';
 import puppeteer from 'puppeteer-core';
 
 import {serve} from '../serve.mjs';
+import {residentBytes} from './process_tree.mjs';
 
 const kSeconds = Number(process.argv[2] ?? 600);
 const kSampleMs = 10_000, kSettleMs = Math.min(60_000, kSeconds * 1000 / 4);
@@ -19,28 +19,6 @@ const kBrowsers = {
   firefox: {browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
             headless: true},
 };
-
-// Resident bytes of a process and all its descendants.
-function residentBytes(root) {
-  const children = new Map(), resident = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      resident.set(Number(entry), Number(readFileSync(`/proc/${entry}/statm`, 'utf8').split(' ')[1]) * 4096);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
-    } catch { /* the process ended meanwhile */ }
-  }
-  let total = 0;
-  for (const stack = [root]; stack.length;) {
-    const pid = stack.pop();
-    total += resident.get(pid) ?? 0;
-    stack.push(...(children.get(pid) ?? []));
-  }
-  return total;
-}
 
 let seed = 1;
 const random = n => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
