@@ -204,8 +204,7 @@ int main(int argc, char** argv) {
   };
   std::vector<SessionRow> sessions(programs.size());
   for (std::size_t i = 0; i < programs.size(); ++i) {
-    if (!MeasureSessions(programs[i], options.starts, options.idleSeconds, *display,
-                         sessions[i])) {
+    if (!MeasureSessions(programs[i], options.starts, options.idleSeconds, *display, sessions[i])) {
       return Fail(sessions[i].failures.back());
     }
   }

@@ -91,10 +91,10 @@ class BakedGlyphSource : public GlyphSource {
                                   ? std::size_t(found - characters.begin())
                                   : characters.size();  // .notdef
     Entry entry;
-    std::memcpy(&entry,
-                table_->entries +
-                    sizeof(Entry) * ((characters.size() + 1) * std::size_t(size - 1) + index),
-                sizeof entry);
+    std::memcpy(
+        &entry,
+        table_->entries + sizeof(Entry) * ((characters.size() + 1) * std::size_t(size - 1) + index),
+        sizeof entry);
     const int pitch = (entry.width + 7) / 8;
     const std::size_t room = std::size_t(table_->end - table_->bitmaps);
     if (entry.width < 0 || entry.rows < 0 || entry.bitmapOffset > room ||
@@ -109,7 +109,9 @@ class BakedGlyphSource : public GlyphSource {
     return glyph;
   }
 
-  std::vector<char32_t> Characters() override { return table_ ? table_->characters : std::vector<char32_t>{}; }
+  std::vector<char32_t> Characters() override {
+    return table_ ? table_->characters : std::vector<char32_t>{};
+  }
 
  private:
   std::optional<Table> table_;
