@@ -31,7 +31,7 @@ code=$(cat "$site/programs.wasm" "$site/programs.js" | wc -c)
 echo "programs.wasm + programs.js: $code bytes, $(gzipped programs.wasm programs.js) gzipped"
 echo "before the first picture (${first[*]}): $(gzipped "${first[@]}") bytes gzipped"
 echo "glyphs.bin, fetched after it: $(gzipped glyphs.bin) gzipped;" \
-  "whole site $(cd "$site" && gzipped *) gzipped"
+  "whole site $(gzipped $(ls "$site")) gzipped"
 
 echo "--- the site in Chromium and Firefox"
 SITE="$site" FRAME_PRINTS="$desktop/bin/frame_prints" TG_WEB_FIGURES="$web/figures.json" \
