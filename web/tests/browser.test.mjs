@@ -1,7 +1,8 @@
 // The site in real browsers (Debian's Chromium and Firefox ESR, driven by puppeteer-core), used
 // as a person would: mouse and keys through the browsers' input, the canvas read back and
-// compared with the desktop build's pictures for the same input. Figures (frame rates, time to
-// the first picture, input to picture) are printed and written to $TG_WEB_FIGURES, never judged.
+// compared with the desktop build's pictures for the same input. Figures (time to the first
+// picture, processor time left alone, generations with the right button held, input to picture)
+// are printed and written to $TG_WEB_FIGURES, never judged.
 //   SITE=<built site> FRAME_PRINTS=<desktop frame_prints> node --test browser.test.mjs
 import assert from 'node:assert/strict';
 import {writeFileSync} from 'node:fs';
