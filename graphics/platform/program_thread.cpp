@@ -90,11 +90,15 @@ void WindowedPlatform::CloseGraphWindow() {
 
 void WindowedPlatform::SetShownPage(std::int16_t page) {
   SurfacePlatform::SetShownPage(page);
-  // Input since the last frame is news the program has yet to draw, so the comparison is left
-  // out; input during the wait counts for the next frame.
+  // Input since the last frame is news the program has yet to draw, and a key taken since may
+  // have more behind it, so the comparison is left out; input during the wait counts for the next
+  // frame.
   const std::uint64_t inputs = inputs_.Rings();
-  const bool quiet = IsOpen() && inputs == inputsSeen_ && ShownPictureRepeats();
+  const std::size_t keys = Keys().Size();
+  const bool quiet =
+      IsOpen() && inputs == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
   inputsSeen_ = inputs;
+  keysSeen_ = keys;
   if (const std::chrono::microseconds wait = pacing_.Next(quiet); wait.count() > 0)
     inputs_.WaitPast(inputs, wait);
 }

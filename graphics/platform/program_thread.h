@@ -62,6 +62,7 @@ class WindowedPlatform final : public SurfacePlatform {
   std::atomic<bool> pictureChanged_{false};
   InputBell inputs_;
   std::uint64_t inputsSeen_ = 0;  // as of the last SetShownPage
+  std::size_t keysSeen_ = 0;      // codes in the queue then
   IdlePacing pacing_;
 };
 

@@ -48,8 +48,12 @@ void WebWindow::SetShownPage(std::int16_t page) {
   const bool paintPending = pictureChanged_;
   SurfacePlatform::SetShownPage(page);
   ++frames_;
-  const bool quiet = IsOpen() && inputs_ == inputsSeen_ && ShownPictureRepeats();
+  // As in the desktop window: input since the last frame, or a key taken since, is news.
+  const std::size_t keys = Keys().Size();
+  const bool quiet =
+      IsOpen() && inputs_ == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
   inputsSeen_ = inputs_;
+  keysSeen_ = keys;
   const std::chrono::microseconds wait = pacing_.Next(quiet);
   if (wait.count() == 0) {
     YieldIfSliceOver();

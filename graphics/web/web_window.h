@@ -52,6 +52,7 @@ class WebWindow : public SurfacePlatform {
   bool pictureChanged_ = true;
   std::uint64_t inputs_ = 0;      // pointer messages and keys that gave codes
   std::uint64_t inputsSeen_ = 0;  // as of the last SetShownPage
+  std::size_t keysSeen_ = 0;      // codes in the queue then
   IdlePacing pacing_;
 };
 
