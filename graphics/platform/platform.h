@@ -45,7 +45,11 @@ class Platform {
 
   // Pages 0 to 3; other numbers are ignored.
   virtual void SetDrawPage(std::int16_t page) = 0;
-  // Returns at once; the window shows that page from then on.
+  // The window shows that page from then on. Returns at once, unless the page holds the picture
+  // already on show, no input (pointer, button, key, close request) arrived and no key was taken
+  // since the last call: a window on a screen then waits for input, one refresh at first and
+  // longer while nothing changes, up to a quarter of a second (IdlePacing); any input ends the
+  // wait. The headless window and the call recorder never wait.
   virtual void SetShownPage(std::int16_t page) = 0;
   // The whole draw page becomes the background colour, whatever the drawing area.
   virtual void ClearScreen() = 0;
@@ -84,7 +88,8 @@ class Platform {
   // y).
   virtual void DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) = 0;
 
-  // True when a key code waits; never waits and takes nothing.
+  // True when a key code waits; never waits and takes nothing (the programs poll it once a frame,
+  // after SetShownPage, which does the waiting).
   virtual bool KeyWaiting() = 0;
   // Takes the next key code, waiting for one without using the processor.
   virtual std::uint8_t NextKey() = 0;

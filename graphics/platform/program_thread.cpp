@@ -88,6 +88,21 @@ void WindowedPlatform::CloseGraphWindow() {
   mailbox_.Ask(Request::kClose);
 }
 
+void WindowedPlatform::SetShownPage(std::int16_t page) {
+  SurfacePlatform::SetShownPage(page);
+  // Input since the last frame is news the program has yet to draw, and a key taken since may
+  // have more behind it, so the comparison is left out; input during the wait counts for the next
+  // frame.
+  const std::uint64_t inputs = inputs_.Rings();
+  const std::size_t keys = Keys().Size();
+  const bool quiet =
+      IsOpen() && inputs == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
+  inputsSeen_ = inputs;
+  keysSeen_ = keys;
+  if (const std::chrono::microseconds wait = pacing_.Next(quiet); wait.count() > 0)
+    inputs_.WaitPast(inputs, wait);
+}
+
 void WindowedPlatform::ShownPictureChanged() {
   // One waiting notice is enough: the window copies the latest page when it gets to it, so a
   // fast frame loop cannot flood the window's events.

@@ -23,6 +23,7 @@ void SurfacePlatform::ResetForOpen() {
   }
   keys_.Clear();
   open_ = true;
+  shownDrawnOn_ = true;
   ShownPictureChanged();
 }
 
@@ -37,11 +38,19 @@ void SurfacePlatform::SetDrawPage(std::int16_t page) {
 
 void SurfacePlatform::SetShownPage(std::int16_t page) {
   if (page < 0 || page >= kPageCount) return;
+  shownBefore_ = state_.shownPage;
+  shownBeforeDrawnOn_ = shownDrawnOn_;
+  shownDrawnOn_ = false;
   {
     std::lock_guard lock(pagesMutex_);
     state_.shownPage = page;
   }
   if (open_) ShownPictureChanged();
+}
+
+bool SurfacePlatform::ShownPictureRepeats() const {
+  if (shownBefore_ == state_.shownPage) return !shownBeforeDrawnOn_;
+  return pages_[std::size_t(shownBefore_)].pixels == pages_[std::size_t(state_.shownPage)].pixels;
 }
 
 ClipRect SurfacePlatform::ClipOfArea() const {
@@ -90,6 +99,7 @@ __attribute__((noinline)) void SurfacePlatform::DrawOnShownPage(Drawing drawing)
     std::lock_guard lock(pagesMutex_);
     drawing(DrawPageRef(), state_.clipRect);
   }
+  shownDrawnOn_ = true;
   ShownPictureChanged();
 }
 

@@ -79,6 +79,10 @@ class SurfacePlatform : public Platform {
   // Called on the program's thread whenever what the window should show has changed: the shown
   // page was switched, or something was drawn on it.
   virtual void ShownPictureChanged() {}
+  // Whether the last SetShownPage showed the picture that was on show before it: the page shown
+  // before holds the same pixels, or it was the same page, not drawn on since. On the program's
+  // thread; compares whole pages, so only for windows that wait on a repeated picture.
+  bool ShownPictureRepeats() const;
 
  private:
   struct DrawState {
@@ -121,6 +125,11 @@ class SurfacePlatform : public Platform {
   const Palette& palette_;
   std::array<NamedSlot, 1 << kNamedSlotBits> namedIndices_{};
   DrawState state_;
+  // The page on show before the last SetShownPage, and whether the page on show was drawn on
+  // then and now, since it was shown.
+  int shownBefore_ = 0;
+  bool shownBeforeDrawnOn_ = true;
+  bool shownDrawnOn_ = true;
   TextRenderer text_;
   KeyQueue keys_;
   PointerState pointer_;

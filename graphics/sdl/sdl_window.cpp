@@ -349,8 +349,10 @@ class SdlService final : public WindowService {
       case SDL_WINDOWEVENT:
         // The close box only asks; the program decides. SDL_QUIT, which follows it for the
         // last window, is ignored so that one request gives one key.
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           platform_->Keys().PushTwoCodeKey(keys::kCloseRequest);
+          platform_->InputArrived();
+        }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) PlacePicture();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -372,6 +374,7 @@ class SdlService final : public WindowService {
     if (modifiers_ & KMOD_CTRL) bits |= kCtrlHeld;
     platform_->Pointer().Set(SurfacePixel(x, picture_.left, picture_.scale),
                              SurfacePixel(y, picture_.top, picture_.scale), bits);
+    platform_->InputArrived();
   }
 
   void PushKeys(const std::vector<KeyCode>& codes) {
@@ -382,6 +385,7 @@ class SdlService final : public WindowService {
         platform_->Keys().PushKey(code.code);
       }
     }
+    if (!codes.empty()) platform_->InputArrived();
   }
 
   void Present() {
