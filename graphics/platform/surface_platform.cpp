@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/core/raster_span.h"
-
 namespace graphics {
 
 SurfacePlatform::SurfacePlatform() : palette_(DefaultPalette()) {}
@@ -13,6 +11,11 @@ SurfacePlatform::SurfacePlatform() : palette_(DefaultPalette()) {}
 SurfacePlatform::~SurfacePlatform() = default;
 
 void SurfacePlatform::ResetForOpen() {
+  keys_.Clear();
+  ResetDrawingForOpen();
+}
+
+void SurfacePlatform::ResetDrawingForOpen() {
   {
     std::lock_guard lock(pagesMutex_);
     for (Page& page : pages_) std::fill(page.pixels.begin(), page.pixels.end(), kBackground);
@@ -21,7 +24,6 @@ void SurfacePlatform::ResetForOpen() {
     state_.pen.pattern = PatternOfStyle(kSolidLine, 0xFFFF);
     state_.fillColour = state_.pen.colour;
   }
-  keys_.Clear();
   open_ = true;
   ShownPictureChanged();
 }
@@ -136,24 +138,10 @@ void SurfacePlatform::SetFillPattern(std::int16_t pattern, Colour colour) {
   state_.fillColour = IndexOf(colour);
 }
 
-// A box with its corners in order and wholly inside the clip rectangle, which always lies on the
-// page, on a hidden page of an open window: the box that frames draw by the thousand, drawn at
-// once with no clipping to set up.
-bool SurfacePlatform::PlainBox(int left, int top, int right, int bottom) const {
-  const ClipRect& clip = state_.clipRect;
-  return left <= right && top <= bottom && left >= clip.x1 && right <= clip.x2 && top >= clip.y1 &&
-         bottom <= clip.y2 && open_ && state_.drawPage != state_.shownPage;
-}
-
 void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   // The empty pattern fills with the background; every other pattern fills solidly.
   const std::uint8_t colour = state_.fillPattern == kEmptyFill ? kBackground : state_.fillColour;
   const int ox = state_.areaX1, oy = state_.areaY1;
-  if (PlainBox(x1 + ox, y1 + oy, x2 + ox, y2 + oy)) {
-    raster_detail::FillRect(DrawPageRef(), state_.clipRect, x1 + ox, y1 + oy, x2 + ox, y2 + oy,
-                            colour);
-    return;
-  }
   Draw([=](Page& page, const ClipRect& clip) {
     PlotFilledBox(page, clip, colour, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
   });
@@ -162,12 +150,6 @@ void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
 void SurfacePlatform::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                  std::int16_t y2) {
   const int ox = state_.areaX1, oy = state_.areaY1;
-  if (state_.pen.thickness == 1 && state_.pen.pattern == 0xFFFF && x1 != x2 && y1 != y2 &&
-      PlainBox(x1 + ox, y1 + oy, x2 + ox, y2 + oy)) {
-    raster_detail::OutlineInside(DrawPageRef(), x1 + ox, y1 + oy, x2 + ox, y2 + oy,
-                                 state_.pen.colour);
-    return;
-  }
   Draw([=, this](Page& page, const ClipRect& clip) {
     PlotBoxOutline(page, clip, state_.pen, x1 + ox, y1 + oy, x2 + ox, y2 + oy);
   });
@@ -203,7 +185,7 @@ void SurfacePlatform::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t ra
 
 void SurfacePlatform::SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) {
   state_.text.font = font;
-  state_.text.direction = direction == 1 ? 1 : 0;
+  state_.text.direction = direction == kUpwardText ? kUpwardText : kHorizontalText;
   state_.text.size = std::clamp<int>(size, 1, 10);
 }
 

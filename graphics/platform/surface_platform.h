@@ -73,8 +73,12 @@ class SurfacePlatform : public Platform {
   PointerState& Pointer() { return pointer_; }
 
  protected:
-  // Puts pages, palette and drawing state into their start values and lets drawing in.
+  // Empties the key queue, puts pages, palette and drawing state into their start values and lets
+  // drawing in.
   void ResetForOpen();
+  // The same but for the keys, for a window that delivers keys as soon as it opens: it empties the
+  // queue before it asks for the window instead.
+  void ResetDrawingForOpen();
   void MarkClosed();
   // Called on the program's thread whenever what the window should show has changed: the shown
   // page was switched, or something was drawn on it.
@@ -90,8 +94,8 @@ class SurfacePlatform : public Platform {
     TextStyle text;
     int areaX1 = 0, areaY1 = 0, areaX2 = kSurfaceWidth - 1, areaY2 = kSurfaceHeight - 1;
     bool clip = false;
-    ClipRect
-        clipRect;  // the clip of the area above, kept so that drawing calls need not rebuild it
+    // The clip of the area above, kept so that drawing calls need not rebuild it.
+    ClipRect clipRect;
     int currentX = 0, currentY = 0;
   };
 
@@ -106,7 +110,6 @@ class SurfacePlatform : public Platform {
   std::uint8_t IndexOf(Colour colour);
   std::uint8_t Remember(NamedSlot& slot, std::uint32_t key, NamedColour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
-  bool PlainBox(int left, int top, int right, int bottom) const;
   // Runs a drawing step on the draw page; on the shown page under the page lock, telling the
   // window afterwards.
   template <typename Drawing>
