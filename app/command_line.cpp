@@ -3,8 +3,8 @@
 #include <iostream>
 #include <ostream>
 
+#include "app/window_icon.h"
 #include "app/window_options.h"
-#include "desktop/window_icons.h"
 #include "graphics/sdl/sdl_window.h"
 
 #ifndef TG_VERSION
@@ -127,8 +127,8 @@ int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
     graphics::HeadlessWindow window;
     return commandLine.writePictures(window);
   }
-  settings.icon = desktop::WindowIcon(commandLine.program.name);
-  settings.iconSize = desktop::kWindowIconSize;
+  settings.icon = WindowIcon(commandLine.program.name);
+  settings.iconSize = kWindowIconSize;
   return graphics::RunInSdlWindow(program, settings);
 }
 
