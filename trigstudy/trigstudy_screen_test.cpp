@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "graphics/headless/call_recorder.h"
+#include "graphics/headless/frame_digests.h"
 #include "graphics/headless/headless_window.h"
-#include "graphics/headless/run_digest.h"
 #include "trigstudy/trig_drawing.h"
 
 namespace trigstudy {
@@ -149,29 +149,28 @@ TEST(TrigStudy, AFrameAfterTheSurfaceChangesSizeDrawsForTheNewSize) {
   }
 }
 
-// Every call and every shown page of a sweep stay exactly as the digest recorded them: the
-// pointer on every column, then beyond the right edge, at changing heights and buttons. After a
-// deliberate change of the picture or the calls, take the new digest from the failure message.
+// Every call and every shown page of a sweep stay exactly as the frame digests recorded them: the
+// pointer on every column, then beyond the right edge, at changing heights and buttons. A failure
+// names the first frame that differs and writes its picture and calls; TG_UPDATE_DIGESTS=1 writes
+// the list anew after a deliberate change.
 TEST(RecordedRun, PointerSweepMakesTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
-  graphics::RunDigest digest;
+  graphics::FrameDigests digests(TG_SOURCE_DIR "/trigstudy/recorded_run.digests");
   constexpr int kBeyond[] = {800, 801, 1000, 4000, 65535};
   constexpr int kFrames = 800 + 5;
   for (int frame = 1; frame <= kFrames; ++frame) {
     window.AtShownPage(frame, [&, frame](HeadlessWindow& w) {
-      digest.AddCalls(recorder);
-      digest.AddShownPage(w);
+      digests.AddFrame(recorder, w);
       w.MovePointer(frame <= 800 ? frame - 1 : kBeyond[frame - 801], frame * 7 % 600);
       w.SetButtons(frame % 5 == 0 ? graphics::kLeftButton : 0);
       if (frame == kFrames) w.PressKey(' ');
     });
   }
   ASSERT_EQ(RunTrigStudy(recorder), 0);
-  digest.AddCalls(recorder);
-  EXPECT_EQ(digest.Calls(), 174681u);
-  EXPECT_EQ(digest.Pages(), 805u);
-  EXPECT_EQ(digest.Value(), 0xc737b6d3b4787d61ULL) << std::hex << "digest 0x" << digest.Value();
+  digests.AddLastCalls(recorder);
+  EXPECT_EQ(digests.Frames(), std::size_t(kFrames) + 1);
+  EXPECT_EQ(digests.Check(), "");
 }
 
 }  // namespace
