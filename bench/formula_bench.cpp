@@ -31,8 +31,17 @@ void FormulaSlide(benchmark::State& state, const std::string& text) {
     return formula(x);
   };
   const funcplot::PlotRange y = funcplot::AutoscaledRange(formula, slide.x);
-  funcplot::PlotGraph(window, counted, 0, slide.x.from, slide.x.to, y.from, y.to, 0, 0, 799, 599,
-                      funcplot::kFormulaSegments, 1, 1, 14, funcplot::CurveBreaks::kAlsoAtJumps);
+  funcplot::PlotGraph(window, counted,
+                      {.xMin = slide.x.from,
+                       .xMax = slide.x.to,
+                       .yMin = y.from,
+                       .yMax = y.to,
+                       .area = {0, 0, 799, 599},
+                       .segments = funcplot::kFormulaSegments,
+                       .showGrid = true,
+                       .showAxes = true,
+                       .curveColour = 14,
+                       .breaks = funcplot::CurveBreaks::kAlsoAtJumps});
   state.counters["evaluations"] = static_cast<double>(evaluations + funcplot::kFormulaSegments + 1);
   for (auto _ : state) funcplot::PlotFormulaSlide(window, slide);
 }

@@ -5,23 +5,13 @@
 #include <string_view>
 
 #include "graphics/core/colour.h"
+#include "graphics/core/draw_styles.h"
 
 namespace graphics {
 
 // Driver and mode codes that open the 800 x 600 surface with a 256-entry palette.
 inline constexpr std::int16_t kDriver256Colours = 3;
 inline constexpr std::int16_t kMode800x600 = 6;
-
-// Line styles of SetPenStyle; kUserLine takes its 16-bit pattern from the pattern argument.
-enum LineStyle : std::int16_t {
-  kSolidLine = 0,
-  kDottedLine = 1,
-  kCentreLine = 2,
-  kDashedLine = 3,
-  kUserLine = 4
-};
-// Fill patterns of SetFillPattern: empty fills with the background colour.
-enum FillPatternKind : std::int16_t { kEmptyFill = 0, kSolidFill = 1 };
 
 struct OpenStatus {
   bool opened = false;
@@ -80,12 +70,14 @@ class Platform {
   // the current position is unchanged.
   virtual void DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) = 0;
 
-  // size n: a character cell 8 * n pixels high; direction 0 horizontal, 1 vertical (upwards).
+  // font: kSansSerifFont (every number draws the same font); direction: TextDirection; size n: a
+  // character cell 8 * n pixels high.
   virtual void SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) = 0;
-  // horizontal: 0 left end, 1 centre, 2 right end; vertical: 0 top, 1 bottom, 2 baseline.
+  // horizontal: HorizontalAnchor (left end, centre, right end); vertical: VerticalAnchor (the
+  // cell's top, its bottom, the baseline).
   virtual void SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) = 0;
-  // Draws the text in the pen colour, without a background box; the current position becomes (x,
-  // y).
+  // Draws the text in the pen colour, without a background box; the current position becomes
+  // (x, y).
   virtual void DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) = 0;
 
   // True when a key code waits; never waits and takes nothing (the programs poll it once a frame,

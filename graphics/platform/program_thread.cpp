@@ -77,8 +77,11 @@ OpenStatus WindowedPlatform::OpenGraphWindow(std::int16_t& driver, std::int16_t&
                                              std::string_view caption) {
   if (std::string reason = CheckModeCodes(driver, mode); !reason.empty()) return {false, reason};
   CloseGraphWindow();
+  // The window's thread serves keys from the moment the window opens, before this thread hears
+  // the answer: the queue is emptied now, so that the first keys are kept.
+  Keys().Clear();
   OpenStatus status = mailbox_.Ask(Request::kOpen, std::string(caption));
-  if (status.opened) ResetForOpen();
+  if (status.opened) ResetDrawingForOpen();
   return status;
 }
 

@@ -13,6 +13,11 @@ SurfacePlatform::SurfacePlatform() : palette_(DefaultPalette()) {}
 SurfacePlatform::~SurfacePlatform() = default;
 
 void SurfacePlatform::ResetForOpen() {
+  keys_.Clear();
+  ResetDrawingForOpen();
+}
+
+void SurfacePlatform::ResetDrawingForOpen() {
   {
     std::lock_guard lock(pagesMutex_);
     for (Page& page : pages_) std::fill(page.pixels.begin(), page.pixels.end(), kBackground);
@@ -21,7 +26,6 @@ void SurfacePlatform::ResetForOpen() {
     state_.pen.pattern = PatternOfStyle(kSolidLine, 0xFFFF);
     state_.fillColour = state_.pen.colour;
   }
-  keys_.Clear();
   open_ = true;
   shownDrawnOn_ = true;
   ShownPictureChanged();
@@ -213,7 +217,7 @@ void SurfacePlatform::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t ra
 
 void SurfacePlatform::SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) {
   state_.text.font = font;
-  state_.text.direction = direction == 1 ? 1 : 0;
+  state_.text.direction = direction == kUpwardText ? kUpwardText : kHorizontalText;
   state_.text.size = std::clamp<int>(size, 1, 10);
 }
 

@@ -73,8 +73,12 @@ class SurfacePlatform : public Platform {
   PointerState& Pointer() { return pointer_; }
 
  protected:
-  // Puts pages, palette and drawing state into their start values and lets drawing in.
+  // Empties the key queue, puts pages, palette and drawing state into their start values and lets
+  // drawing in.
   void ResetForOpen();
+  // The same but for the keys, for a window that delivers keys as soon as it opens: it empties the
+  // queue before it asks for the window instead.
+  void ResetDrawingForOpen();
   void MarkClosed();
   // Called on the program's thread whenever what the window should show has changed: the shown
   // page was switched, or something was drawn on it.
@@ -94,8 +98,8 @@ class SurfacePlatform : public Platform {
     TextStyle text;
     int areaX1 = 0, areaY1 = 0, areaX2 = kSurfaceWidth - 1, areaY2 = kSurfaceHeight - 1;
     bool clip = false;
-    ClipRect
-        clipRect;  // the clip of the area above, kept so that drawing calls need not rebuild it
+    // The clip of the area above, kept so that drawing calls need not rebuild it.
+    ClipRect clipRect;
     int currentX = 0, currentY = 0;
   };
 

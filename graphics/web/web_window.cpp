@@ -90,13 +90,7 @@ std::uint8_t WebWindow::NextKey() {
 bool WebWindow::KeyDown(std::string_view key, std::string_view code, bool ctrl, bool alt) {
   if (!IsOpen()) return false;
   const std::vector<KeyCode> codes = KeyCodesOf(translator_, {key, code, ctrl, alt});
-  for (KeyCode c : codes) {
-    if (c.twoCodes) {
-      Keys().PushTwoCodeKey(c.code);
-    } else {
-      Keys().PushKey(c.code);
-    }
-  }
+  for (KeyCode c : codes) Keys().Push(c);
   if (codes.empty()) return false;
   ++inputs_;
   return true;
