@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps deps-run build test-asan test-tsan bench measure-window fuzz long-run valgrind \
-        deps-package package package-check install web web-single serve test-web
+        deps-package package package-check install web web-single serve test-web long-run-web
 
 # What building and running the programs needs; `deps` adds the tests' and benchmarks' packages.
 deps-run:
@@ -121,3 +121,10 @@ test-web: web-single
 	@tools/ensure-web-deps.sh test
 	@cmake --build $(BUILD) -j $(JOBS) --target trigstudy
 	@tools/test-web.sh $(BUILD) $(WEB_BUILD)
+
+# Each program in each browser for LONG_RUN_SECONDS (default 600) under scripted input, memory
+# sampled; not in CI (an hour).
+LONG_RUN_SECONDS ?= 600
+long-run-web: web
+	@tools/ensure-web-deps.sh test
+	@SITE=$(WEB_BUILD)/site node web/tests/long_run.mjs $(LONG_RUN_SECONDS)

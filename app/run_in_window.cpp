@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/picture_options.h"
+#include "app/window_icon.h"
 #include "app/window_options.h"
-#include "desktop/window_icons.h"
 #include "graphics/headless/headless_window.h"
 #include "graphics/sdl/sdl_window.h"
 
@@ -24,8 +24,8 @@ int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
     if (!files->gifPath.empty()) return commandLine.writeGif(window);
     if (!files->pngPath.empty()) return commandLine.writePng(window);
   }
-  settings.icon = desktop::WindowIcon(commandLine.program.name);
-  settings.iconSize = desktop::kWindowIconSize;
+  settings.icon = WindowIcon(commandLine.program.name);
+  settings.iconSize = kWindowIconSize;
   return graphics::RunInSdlWindow(program, settings);
 }
 

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <muParser.h>
 
 #include <string>
 #include <variant>
@@ -30,8 +31,17 @@ void FormulaSlide(benchmark::State& state, const std::string& text) {
     return formula(x);
   };
   const funcplot::PlotRange y = funcplot::AutoscaledRange(formula, slide.x);
-  funcplot::PlotGraph(window, counted, 0, slide.x.from, slide.x.to, y.from, y.to, 0, 0, 799, 599,
-                      funcplot::kFormulaSegments, 1, 1, 14, funcplot::CurveBreaks::kAlsoAtJumps);
+  funcplot::PlotGraph(window, counted,
+                      {.xMin = slide.x.from,
+                       .xMax = slide.x.to,
+                       .yMin = y.from,
+                       .yMax = y.to,
+                       .area = {0, 0, 799, 599},
+                       .segments = funcplot::kFormulaSegments,
+                       .showGrid = true,
+                       .showAxes = true,
+                       .curveColour = 14,
+                       .breaks = funcplot::CurveBreaks::kAlsoAtJumps});
   state.counters["evaluations"] = static_cast<double>(evaluations + funcplot::kFormulaSegments + 1);
   for (auto _ : state) funcplot::PlotFormulaSlide(window, slide);
 }
@@ -50,5 +60,24 @@ void FormulaEvaluation(benchmark::State& state) {
   }
 }
 BENCHMARK(FormulaEvaluation);
+
+// The same evaluation by muparser, which read the formulas before our reader and now checks it.
+void FormulaEvaluationMuparser(benchmark::State& state) {
+  double x = 0.5;
+  mu::Parser parser;
+  parser.DefineVar("x", &x);
+  parser.SetExpr("sin(x)/x");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parser.Eval());
+    x += 1e-9;
+  }
+}
+BENCHMARK(FormulaEvaluationMuparser);
+
+// Reading a formula of the pupils' notation, from the text to the program.
+void FormulaReading(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(funcplot::Formula::Parse("2x² - 3|x| + √(x+1)"));
+}
+BENCHMARK(FormulaReading);
 
 }  // namespace

@@ -90,7 +90,7 @@ BENCHMARK(LifeFrame);
 void OpenOnHiddenPage(graphics::HeadlessWindow& window) {
   std::int16_t driver = graphics::kDriver256Colours, mode = graphics::kMode800x600;
   window.OpenGraphWindow(driver, mode, "BENCH");
-  window.SetTextFont(3, 0, 2);
+  window.SetTextFont(graphics::kSansSerifFont, graphics::kHorizontalText, 2);
   window.SetDrawPage(1);
 }
 

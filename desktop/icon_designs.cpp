@@ -66,10 +66,16 @@ void DrawUnitCircle(Platform& platform, int size) {
 }
 
 void DrawSineGraph(Platform& platform, int size) {
-  constexpr std::int32_t kLightGreen = 10;
-  funcplot::PlotGraph(
-      platform, [](double x) { return std::sin(static_cast<long double>(x)); }, 0, -4, 4, -1.3, 1.3,
-      0, 0, size - 1, size - 1, size, 0, 1, kLightGreen);
+  constexpr std::uint8_t kLightGreen = 10;
+  funcplot::PlotGraph(platform, [](double x) { return std::sin(static_cast<long double>(x)); },
+                      {.xMin = -4,
+                       .xMax = 4,
+                       .yMin = -1.3,
+                       .yMax = 1.3,
+                       .area = {0, 0, size - 1, size - 1},
+                       .segments = size,
+                       .showAxes = true,
+                       .curveColour = kLightGreen});
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Draws each program's icon in the headless window and writes what installing and the window
 // need: make_icons <folder> <id prefix>
-//   <folder>/hicolor/<S>x<S>/apps/<id prefix>.<program>.png   for S = 16, 22, 24, 32, 48, 64, 128,
-//   256 <folder>/window_icons.cpp                                  the 64-pixel icons as pixel
-//   arrays
+//   <folder>/hicolor/<S>x<S>/apps/<id prefix>.<program>.png   S = 16, 22, 24, 32, 48, 64, 128, 256
+//   <folder>/window_icons.cpp                                 the 64-pixel icons as pixel arrays
+//   <folder>/icons.png                                        the sheet of docs/icons.png
 // Up to 64 pixels each size is drawn at that size; 128 and 256 are the 64-pixel drawing enlarged
 // two and four times, each pixel a square block as in a scaled window.
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window_icon.h"
 #include "desktop/icon_designs.h"
-#include "desktop/window_icons.h"
 #include "graphics/headless/headless_window.h"
 #include "graphics/headless/png_file.h"
 
@@ -49,13 +49,13 @@ std::vector<graphics::Rgb> IconPicture(std::string_view program, int drawn, int 
 void WriteWindowIcons(const std::filesystem::path& path) {
   std::ofstream out(path);
   out << "// Made by make_icons from desktop/icon_designs.cpp; do not edit.\n"
-         "#include \"desktop/window_icons.h\"\n\n"
-         "namespace desktop {\nnamespace {\n\n";
+         "#include \"app/window_icon.h\"\n\n"
+         "namespace app {\nnamespace {\n\n";
   for (std::string_view program : desktop::kIconPrograms) {
     out << "const std::uint32_t k_" << program << "[] = {";
     int column = 0;
     for (const graphics::Rgb& c :
-         IconPicture(program, desktop::kWindowIconSize, desktop::kWindowIconSize)) {
+         IconPicture(program, app::kWindowIconSize, app::kWindowIconSize)) {
       char word[16];
       std::snprintf(
           word, sizeof word, "0x%08x,",
@@ -69,7 +69,7 @@ void WriteWindowIcons(const std::filesystem::path& path) {
   for (std::string_view program : desktop::kIconPrograms) {
     out << "  if (program == \"" << program << "\") return k_" << program << ";\n";
   }
-  out << "  return {};\n}\n\n}  // namespace desktop\n";
+  out << "  return {};\n}\n\n}  // namespace app\n";
   if (!out) throw std::runtime_error("could not write " + path.string());
 }
 

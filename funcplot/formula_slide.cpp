@@ -12,7 +12,6 @@ namespace {
 // (light grey).
 constexpr std::array<std::int32_t, 6> kCurveColours = {14, 10, 12, 13, 15, 9};
 
-constexpr std::int16_t kLabelFont = 3;
 constexpr std::int16_t kLabelSize = 2;
 constexpr std::int16_t kLabelMargin = 4;
 
@@ -28,11 +27,19 @@ PlotRange AutoscaledRange(const Formula& formula, PlotRange x) {
 
 void PlotFormulaSlide(graphics::Platform& platform, const FormulaSlide& slide) {
   const PlotRange y = slide.y.value_or(AutoscaledRange(slide.formula, slide.x));
-  PlotGraph(platform, slide.formula, 0, slide.x.from, slide.x.to, y.from, y.to, 0, 0,
-            platform.ScreenMaxX(), platform.ScreenMaxY(), kFormulaSegments, 1, 1, slide.colour,
-            CurveBreaks::kAlsoAtJumps);
-  platform.SetTextFont(kLabelFont, 0, kLabelSize);
-  platform.SetTextAnchor(0, 0);
+  PlotGraph(platform, slide.formula,
+            {.xMin = slide.x.from,
+             .xMax = slide.x.to,
+             .yMin = y.from,
+             .yMax = y.to,
+             .area = {0, 0, platform.ScreenMaxX(), platform.ScreenMaxY()},
+             .segments = kFormulaSegments,
+             .showGrid = true,
+             .showAxes = true,
+             .curveColour = static_cast<std::uint8_t>(slide.colour),
+             .breaks = CurveBreaks::kAlsoAtJumps});
+  platform.SetTextFont(graphics::kSansSerifFont, graphics::kHorizontalText, kLabelSize);
+  platform.SetTextAnchor(graphics::kLeftEnd, graphics::kCellTop);
   platform.SetPenColour(graphics::PaletteColour{static_cast<std::uint8_t>(slide.colour)});
   platform.DrawTextAt(kLabelMargin, kLabelMargin, "y = " + slide.text);
 }

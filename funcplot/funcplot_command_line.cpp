@@ -71,9 +71,12 @@ app::CommandLine FuncPlotCommandLine(FuncPlotRequest& request) {
       .name = "funcplot",
       .summary =
           "Six function graphs, one after another, one per key; or the graph of each\n"
-          "FORMULA of x, such as 'sin(x)/x' or 'x^3 - 2*x' (numbers, x, pi, e, + - * / ^,\n"
-          "brackets, (a)sin (a)cos (a)tan (a)sinh (a)cosh (a)tanh exp ln log log10 log2\n"
-          "sqrt abs sign rint min max sum avg). Start a formula with a minus after --.",
+          "FORMULA of x, such as 'sin(x)/x' or 'x³ - 2x': numbers, x, pi, e, π, + - * /,\n"
+          "^ and ² ³ for powers, brackets, |x|, √, and the functions sin cos tan asin acos\n"
+          "atan sinh cosh tanh asinh acosh atanh exp ln log log2 log10 sqrt abs sign rint\n"
+          "min max sum avg. A product needs no star where nothing else is meant: 2x,\n"
+          "3(x+1), (x+1)(x-1), 2pi, x sin(x); but 1/(2x) and e^(2x) need their brackets.\n"
+          "Start a formula with a minus after --.",
       .controls =
           "  any key             the next graph; the key after the last quits\n"
           "                      (a key without a character counts twice)\n"};

@@ -55,9 +55,17 @@ Calls Recorded(const std::function<void(graphics::Platform&)>& draw) {
 TEST(FormulaSlide, IsThePlotterGraphOfTheSameFunctionOverTheWholeSurfaceThenItsLabel) {
   const Calls slide = Recorded([](auto& p) { PlotFormulaSlide(p, SlideOf("sin(x)/x")); });
   Calls direct = Recorded([](auto& p) {
-    PlotGraph(
-        p, [](double x) { return std::sin(x) / x; }, 1, -10, 10, -10, 10, 0, 0, 799, 599,
-        kFormulaSegments, 1, 1, 14);
+    PlotGraph(p, [](double x) { return std::sin(x) / x; },
+              {.xMin = -10,
+               .xMax = 10,
+               .yMin = -10,
+               .yMax = 10,
+               .fitYToSamples = true,
+               .area = {0, 0, 799, 599},
+               .segments = kFormulaSegments,
+               .showGrid = true,
+               .showAxes = true,
+               .curveColour = 14});
   });
   direct.insert(direct.end(), {"SetTextFont(3, 0, 2)", "SetTextAnchor(0, 0)", "SetPenColour(14)",
                                "DrawTextAt(4, 4, \"y = sin(x)/x\")"});
@@ -73,9 +81,16 @@ TEST(FormulaSlide, APoleBetweenTwoSamplesBreaksTheCurveThere) {
     PlotFormulaSlide(p, SlideOf("1/(x - 0.01)", PlotRange{-5, 5}));
   });
   const Calls joined = Recorded([](auto& p) {
-    PlotGraph(
-        p, [](double x) { return 1 / (x - 0.01); }, 0, -10, 10, -5, 5, 0, 0, 799, 599,
-        kFormulaSegments, 1, 1, 14);
+    PlotGraph(p, [](double x) { return 1 / (x - 0.01); },
+              {.xMin = -10,
+               .xMax = 10,
+               .yMin = -5,
+               .yMax = 5,
+               .area = {0, 0, 799, 599},
+               .segments = kFormulaSegments,
+               .showGrid = true,
+               .showAxes = true,
+               .curveColour = 14});
   });
   EXPECT_EQ(moves(slide), moves(joined) + 1);
 }

@@ -48,9 +48,10 @@ std::string StatusText(const FuncPlotRequest& request, std::size_t shown) {
     const std::size_t n = std::min(shown, Slides().size() - 1);
     const Slide& slide = Slides()[n];
     text = "Graph " + std::to_string(n + 1) + " of " + std::to_string(Slides().size()) + ": " +
-           kGraphDescriptions[n] + ", " + RangeText("x", slide.xMin, slide.xMax) + ", " +
-           (slide.autoScale ? std::string("y fitted to the curve")
-                            : RangeText("y", slide.yMin, slide.yMax));
+           kGraphDescriptions[n] + ", " + RangeText("x", slide.graph.xMin, slide.graph.xMax) +
+           ", " +
+           (slide.graph.fitYToSamples ? std::string("y fitted to the curve")
+                                      : RangeText("y", slide.graph.yMin, slide.graph.yMax));
   } else {
     const std::size_t n = std::min(shown, request.slides.size() - 1);
     const FormulaSlide& slide = request.slides[n];

@@ -27,9 +27,10 @@ Mark MarkOfSlide(int n) {
   if (n == 3) return {401, 5, kAxesCyan};
   if (n == 5) return {321, 5, kAxesCyan};
   if (n == 6) return {0, 239, kExponentialRed};
-  const YRange range = FindYRange(s.func, s.xMin, s.xMax, s.segments, {s.yMin, s.yMax});
-  const PixelPoint origin =
-      MapToPixel({s.xMin, s.xMax, range.yMin, range.yMax, s.areaX2, s.areaY2}, 0, 0);
+  const YRange range = FindYRange(s.func, s.graph.xMin, s.graph.xMax, s.graph.segments,
+                                  {s.graph.yMin, s.graph.yMax});
+  const PixelPoint origin = MapToPixel(
+      {s.graph.xMin, s.graph.xMax, range.yMin, range.yMax, s.graph.area.x2, s.graph.area.y2}, 0, 0);
   return {5, origin.y + 1, kAxesCyan};
 }
 

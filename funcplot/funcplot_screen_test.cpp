@@ -8,8 +8,8 @@
 
 #include "graphics/core/page.h"
 #include "graphics/headless/call_recorder.h"
+#include "graphics/headless/frame_digests.h"
 #include "graphics/headless/headless_window.h"
-#include "graphics/headless/run_digest.h"
 
 namespace funcplot {
 namespace {
@@ -145,24 +145,23 @@ TEST(FuncPlot, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
   EXPECT_EQ(window.NextKeyCalls(), 0);
 }
 
-// Every call and every slide stay exactly as the digest recorded them. After a deliberate change
-// of a slide or the calls, take the new digest from the failure message.
+// Every call and every slide stay exactly as the frame digests recorded them. A failure names the
+// first slide that differs and writes its picture and calls; TG_UPDATE_DIGESTS=1 writes the list
+// anew after a deliberate change.
 TEST(RecordedRun, SixSlidesMakeTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
-  graphics::RunDigest digest;
+  graphics::FrameDigests digests(TG_SOURCE_DIR "/funcplot/recorded_run.digests");
   for (int key = 1; key <= 6; ++key) {
     window.AtNextKey(key, [&](HeadlessWindow& w) {
-      digest.AddCalls(recorder);
-      digest.AddShownPage(w);
+      digests.AddFrame(recorder, w);
       w.PressKey(' ');
     });
   }
   ASSERT_EQ(RunFuncPlot(recorder), 0);
-  digest.AddCalls(recorder);
-  EXPECT_EQ(digest.Calls(), 1338u);
-  EXPECT_EQ(digest.Pages(), 6u);
-  EXPECT_EQ(digest.Value(), 0xfa5a8ce653941bf5ULL) << std::hex << "digest 0x" << digest.Value();
+  digests.AddLastCalls(recorder);
+  EXPECT_EQ(digests.Frames(), 6u + 1);
+  EXPECT_EQ(digests.Check(), "");
 }
 
 }  // namespace

@@ -216,35 +216,30 @@ YRange FindYRange(const RealFunction& func, double xMin, double xMax, std::int32
   return found.value_or(fallback);
 }
 
-void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
-               double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
-               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
-               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour) {
-  PlotGraph(platform, func, autoScale, xMin, xMax, yMin, yMax, areaX1, areaY1, areaX2, areaY2,
-            segments, showGrid, showAxes, curveColour, CurveBreaks::kAtNonFiniteSamples);
-}
-
-void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
-               double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
-               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
-               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour,
-               CurveBreaks breaks) {
-  platform.SetDrawArea(Low16(areaX1), Low16(areaY1), Low16(areaX2), Low16(areaY2), true);
+void PlotGraph(graphics::Platform& platform, const RealFunction& func, const GraphOptions& graph) {
+  const PlotArea& area = graph.area;
+  platform.SetDrawArea(Low16(area.x1), Low16(area.y1), Low16(area.x2), Low16(area.y2), true);
   platform.ClearDrawArea();
   platform.SetPenColour(graphics::PaletteColour{kAxesColour});
 
-  PlotFrame frame{xMin, xMax, yMin, yMax, Span(areaX1, areaX2), Span(areaY1, areaY2)};
-  if (autoScale == 1) {
-    const YRange sampled = FindYRange(func, xMin, xMax, segments, {yMin, yMax});
+  PlotFrame frame{graph.xMin,
+                  graph.xMax,
+                  graph.yMin,
+                  graph.yMax,
+                  Span(area.x1, area.x2),
+                  Span(area.y1, area.y2)};
+  if (graph.fitYToSamples) {
+    const YRange sampled =
+        FindYRange(func, graph.xMin, graph.xMax, graph.segments, {graph.yMin, graph.yMax});
     frame.yMin = sampled.yMin;
     frame.yMax = sampled.yMax;
   }
-  if (showAxes == 1) DrawAxes(platform, frame);
-  if (showGrid == 1) DrawGrid(platform, frame);
+  if (graph.showAxes) DrawAxes(platform, frame);
+  if (graph.showGrid) DrawGrid(platform, frame);
 
   platform.SetPenStyle(graphics::kSolidLine, 0, 1);
-  platform.SetPenColour(graphics::PaletteColour{static_cast<std::uint8_t>(curveColour)});
-  DrawCurve(platform, func, frame, segments, breaks);
+  platform.SetPenColour(graphics::PaletteColour{graph.curveColour});
+  DrawCurve(platform, func, frame, graph.segments, graph.breaks);
 }
 
 }  // namespace funcplot

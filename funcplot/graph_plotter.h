@@ -43,25 +43,40 @@ struct YRange {
 YRange FindYRange(const RealFunction& func, double xMin, double xMax, std::int32_t segments,
                   YRange fallback);
 
-// Draws one graph inside the rectangle (areaX1, areaY1) ... (areaX2, areaY2), edges included,
-// and changes no pixel outside it. autoScale 1 takes the y range from the samples; showGrid 1
-// draws dashed grey lines at the integers; showAxes 1 draws thick light-cyan axes; the curve is a
-// polyline of `segments` segments in palette colour curveColour, broken at samples with no finite
-// value. Leaves the drawing area on the rectangle and the pen at the curve's last point.
-void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
-               double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
-               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
-               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour);
-
 // Where the curve breaks: at samples without a finite value only (the six slides), or also
 // between two samples where JumpsBetween finds a pole or a step (a user's formula).
 enum class CurveBreaks { kAtNonFiniteSamples, kAlsoAtJumps };
 
-// The same graph with the curve broken as `breaks` says.
-void PlotGraph(graphics::Platform& platform, const RealFunction& func, std::int32_t autoScale,
-               double xMin, double xMax, double yMin, double yMax, std::int32_t areaX1,
-               std::int32_t areaY1, std::int32_t areaX2, std::int32_t areaY2, std::int32_t segments,
-               std::int32_t showGrid, std::int32_t showAxes, std::int32_t curveColour,
-               CurveBreaks breaks);
+// The rectangle a graph fills, by two opposite corners, edges included.
+struct PlotArea {
+  std::int32_t x1;
+  std::int32_t y1;
+  std::int32_t x2;
+  std::int32_t y2;
+};
+
+// What one graph shows and where. The grid and the axes are each graph's choice: the grid has a
+// line at every integer, which on a graph whose integers lie less than a pixel apart (the cubic's
+// y up to ±1000) would paint the picture grey.
+struct GraphOptions {
+  double xMin;
+  double xMax;
+  double yMin;
+  double yMax;
+  // The y range runs from the smallest to the largest finite sample instead; yMin and yMax are
+  // kept when no sample is finite.
+  bool fitYToSamples = false;
+  PlotArea area;
+  std::int32_t segments;     // the curve is a polyline of this many segments
+  bool showGrid = false;     // dashed grey lines at the integers
+  bool showAxes = false;     // thick light-cyan axes through 0
+  std::uint8_t curveColour;  // a palette index
+  CurveBreaks breaks = CurveBreaks::kAtNonFiniteSamples;
+};
+
+// Draws one graph inside its area and changes no pixel outside it: the area cleared, then the
+// axes, the grid and the curve, which is broken as `breaks` says. Leaves the drawing area on the
+// rectangle and the pen at the curve's last point.
+void PlotGraph(graphics::Platform& platform, const RealFunction& func, const GraphOptions& graph);
 
 }  // namespace funcplot

@@ -22,16 +22,18 @@ using Calls = std::vector<std::string>;
 // y range -1 ... 1 in a 101 x 51 rectangle at (10, 20).
 struct PlotCase {
   RealFunction func = [](double x) { return x; };
-  std::int32_t autoScale = 0;
-  double xMin = -1, xMax = 2, yMin = -1, yMax = 1;
-  std::int32_t areaX1 = 10, areaY1 = 20, areaX2 = 110, areaY2 = 70;
-  std::int32_t segments = 3, showGrid = 1, showAxes = 1, curveColour = 12;
+  GraphOptions graph = {.xMin = -1,
+                        .xMax = 2,
+                        .yMin = -1,
+                        .yMax = 1,
+                        .area = {10, 20, 110, 70},
+                        .segments = 3,
+                        .showGrid = true,
+                        .showAxes = true,
+                        .curveColour = 12};
 };
 
-void Plot(graphics::Platform& platform, const PlotCase& c) {
-  PlotGraph(platform, c.func, c.autoScale, c.xMin, c.xMax, c.yMin, c.yMax, c.areaX1, c.areaY1,
-            c.areaX2, c.areaY2, c.segments, c.showGrid, c.showAxes, c.curveColour);
-}
+void Plot(graphics::Platform& platform, const PlotCase& c) { PlotGraph(platform, c.func, c.graph); }
 
 Calls RecordedPlot(const PlotCase& c) {
   graphics::CallRecorder recorder;
@@ -58,21 +60,19 @@ const Calls kCurve = {"MovePen(0, 50)", "LineToPoint(33, 25)", "LineToPoint(67, 
 
 TEST(PlotGraph, IssuesAxesThenGridThenCurveEachOnlyWhenSwitchedOn) {
   struct Case {
-    std::int32_t showGrid, showAxes;
+    bool showGrid, showAxes;
     Calls expected;
   };
   const Case cases[] = {
-      {1, 1, Join({kStart, kAxes, kGrid, kCurvePen, kCurve})},
-      {0, 1, Join({kStart, kAxes, kCurvePen, kCurve})},
-      {1, 0, Join({kStart, kGrid, kCurvePen, kCurve})},
-      {0, 0, Join({kStart, kCurvePen, kCurve})},
-      // Only the value 1 switches a part on.
-      {2, -1, Join({kStart, kCurvePen, kCurve})},
+      {true, true, Join({kStart, kAxes, kGrid, kCurvePen, kCurve})},
+      {false, true, Join({kStart, kAxes, kCurvePen, kCurve})},
+      {true, false, Join({kStart, kGrid, kCurvePen, kCurve})},
+      {false, false, Join({kStart, kCurvePen, kCurve})},
   };
   for (const Case& c : cases) {
     PlotCase plot;
-    plot.showGrid = c.showGrid;
-    plot.showAxes = c.showAxes;
+    plot.graph.showGrid = c.showGrid;
+    plot.graph.showAxes = c.showAxes;
     EXPECT_EQ(RecordedPlot(plot), c.expected) << "grid " << c.showGrid << " axes " << c.showAxes;
   }
 }
@@ -85,7 +85,7 @@ TEST(PlotGraph, WithoutSegmentsCallsTheFunctionOnceAndOnlyMovesThePen) {
       asked.push_back(x);
       return x;
     };
-    plot.segments = segments;
+    plot.graph.segments = segments;
     EXPECT_EQ(RecordedPlot(plot), Join({kStart, kAxes, kGrid, kCurvePen, {"MovePen(0, 50)"}}));
     EXPECT_EQ(asked, std::vector<double>{-1});
   }
@@ -98,9 +98,9 @@ TEST(PlotGraph, AutoscalingSamplesTwiceAtTheSamePointsAndPutsTheExtremesOnTheEdg
     asked.push_back(x);
     return x * x;
   };
-  plot.autoScale = 1;
-  plot.yMin = -100;  // no effect: the samples decide
-  plot.showGrid = plot.showAxes = 0;
+  plot.graph.fitYToSamples = true;
+  plot.graph.yMin = -100;  // no effect: the samples decide
+  plot.graph.showGrid = plot.graph.showAxes = false;
   const Calls calls = RecordedPlot(plot);
   EXPECT_EQ(asked, (std::vector<double>{-1, 0, 1, 2, -1, 0, 1, 2}));
   // Samples 1, 0, 1, 4: the largest on row 0, the smallest on row 50.
@@ -109,23 +109,11 @@ TEST(PlotGraph, AutoscalingSamplesTwiceAtTheSamePointsAndPutsTheExtremesOnTheEdg
                    "LineToPoint(100, 0)"}));
 }
 
-TEST(PlotGraph, AutoscaleValuesOtherThanOneKeepTheGivenRange) {
-  std::vector<double> asked;
-  PlotCase plot;
-  plot.func = [&](double x) {
-    asked.push_back(x);
-    return x;
-  };
-  plot.autoScale = 2;
-  EXPECT_EQ(RecordedPlot(plot), Join({kStart, kAxes, kGrid, kCurvePen, kCurve}));
-  EXPECT_EQ(asked.size(), 4u);
-}
-
 TEST(PlotGraph, HandsThePlatformTheLow16BitsOfTheRectangle) {
   PlotCase plot;
-  plot.areaX1 = -65536;
-  plot.areaX2 = 65536 + 300;
-  plot.areaY2 = 400 - 65536;
+  plot.graph.area.x1 = -65536;
+  plot.graph.area.x2 = 65536 + 300;
+  plot.graph.area.y2 = 400 - 65536;
   EXPECT_EQ(RecordedPlot(plot).front(), "SetDrawArea(0, 20, 300, 400, 1)");
 }
 
@@ -149,10 +137,10 @@ TEST(MapToPixel, PutsAFlatRangeInTheMiddleOfItsSide) {
 
 TEST(PlotGraph, GridRunsBetweenTheRoundedBounds) {
   PlotCase plot;
-  plot.xMin = -0.6;
-  plot.xMax = 2.5;  // rounds to 2, halves to even
-  plot.areaX2 = plot.areaX1 + 31;
-  plot.showAxes = 0;
+  plot.graph.xMin = -0.6;
+  plot.graph.xMax = 2.5;  // rounds to 2, halves to even
+  plot.graph.area.x2 = plot.graph.area.x1 + 31;
+  plot.graph.showAxes = false;
   const Calls calls = RecordedPlot(plot);
   const Calls vertical(calls.begin() + 5, calls.begin() + 9);
   EXPECT_EQ(vertical, (Calls{"DrawLine(-4, 50, -4, 0)", "DrawLine(6, 50, 6, 0)",
@@ -181,9 +169,9 @@ TEST(PlotGraph, AGridOverBillionsOfIntegersDrawsEachPlaceOnce) {
   };
   for (const Case& c : cases) {
     PlotCase plot;
-    plot.xMin = c.xMin;
-    plot.xMax = c.xMax;
-    plot.showAxes = 0;
+    plot.graph.xMin = c.xMin;
+    plot.graph.xMax = c.xMax;
+    plot.graph.showAxes = false;
     const Calls calls = RecordedPlot(plot);
     const auto curvePen = std::find(calls.begin(), calls.end(), "SetPenStyle(0, 0, 1)");
     EXPECT_EQ(Calls(calls.begin() + 5, curvePen), c.gridLines) << c.xMin << " ... " << c.xMax;
@@ -193,8 +181,8 @@ TEST(PlotGraph, AGridOverBillionsOfIntegersDrawsEachPlaceOnce) {
 TEST(PlotGraph, DrawsAFlatAutoscaledCurveAtMidHeight) {
   PlotCase plot;
   plot.func = [](double) { return 7; };
-  plot.autoScale = 1;
-  plot.showGrid = plot.showAxes = 0;
+  plot.graph.fitYToSamples = true;
+  plot.graph.showGrid = plot.graph.showAxes = false;
   const Calls calls = RecordedPlot(plot);
   EXPECT_EQ(Calls(calls.end() - 4, calls.end()),
             (Calls{"MovePen(0, 25)", "LineToPoint(33, 25)", "LineToPoint(67, 25)",
@@ -203,8 +191,8 @@ TEST(PlotGraph, DrawsAFlatAutoscaledCurveAtMidHeight) {
 
 TEST(PlotGraph, AFlatXRangeDrawsAtMidWidthInsteadOfDividingByZero) {
   PlotCase plot;
-  plot.xMin = plot.xMax = 0.5;
-  plot.segments = 2;
+  plot.graph.xMin = plot.graph.xMax = 0.5;
+  plot.graph.segments = 2;
   const Calls calls = RecordedPlot(plot);
   EXPECT_EQ(Calls(calls.begin() + 3, calls.begin() + 6),
             (Calls{"SetPenStyle(0, 0, 3)", "DrawLine(50, 25, 50, 25)", "DrawLine(50, 50, 50, 0)"}));
@@ -216,11 +204,11 @@ TEST(PlotGraph, BreaksTheCurveAtSamplesWithoutAFiniteValue) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   PlotCase plot;
-  plot.xMin = -3;
-  plot.xMax = 3;
-  plot.segments = 6;
-  plot.autoScale = 1;
-  plot.showGrid = plot.showAxes = 0;
+  plot.graph.xMin = -3;
+  plot.graph.xMax = 3;
+  plot.graph.segments = 6;
+  plot.graph.fitYToSamples = true;
+  plot.graph.showGrid = plot.graph.showAxes = false;
   // Samples -3 ... 3; the finite ones are -2, -1, 2 and 3, so the range is -2 ... 3.
   plot.func = [&](double x) {
     if (x == -3 || x == 0) return nan;
@@ -237,12 +225,13 @@ TEST(PlotGraph, BreaksTheCurveAtSamplesWithoutAFiniteValue) {
 // rounded ends, clipped to the rectangle.
 graphics::Page ReferencePicture(const std::vector<PixelPoint>& points, const PlotCase& c) {
   graphics::Page page;
-  const graphics::ClipRect clip{c.areaX1, c.areaY1, c.areaX2, c.areaY2};
+  const graphics::ClipRect clip{c.graph.area.x1, c.graph.area.y1, c.graph.area.x2, c.graph.area.y2};
   graphics::Pen pen;
-  pen.colour = static_cast<std::uint8_t>(c.curveColour);
+  pen.colour = c.graph.curveColour;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    graphics::PlotLine(page, clip, pen, points[i - 1].x + c.areaX1, points[i - 1].y + c.areaY1,
-                       points[i].x + c.areaX1, points[i].y + c.areaY1);
+    graphics::PlotLine(page, clip, pen, points[i - 1].x + c.graph.area.x1,
+                       points[i - 1].y + c.graph.area.y1, points[i].x + c.graph.area.x1,
+                       points[i].y + c.graph.area.y1);
   }
   return page;
 }
@@ -251,20 +240,20 @@ graphics::Page ReferencePicture(const std::vector<PixelPoint>& points, const Plo
 PlotCase SpikeCase(RealFunction func) {
   PlotCase plot;
   plot.func = std::move(func);
-  plot.xMin = 0;
-  plot.xMax = 4;
-  plot.segments = 4;
-  plot.showGrid = plot.showAxes = 0;
+  plot.graph.xMin = 0;
+  plot.graph.xMax = 4;
+  plot.graph.segments = 4;
+  plot.graph.showGrid = plot.graph.showAxes = false;
   return plot;
 }
 
 TEST(PlotGraph, PointsBeyondThe16BitRangeGiveTheSameVisiblePixelsAsUnlimitedCoordinates) {
   // Rows about -1.5 million and +1.5 million: wrapped to 16 bits they would land anywhere.
   PlotCase plot = SpikeCase([](double x) { return x == 1 ? 1e4 : x == 3 ? -1e4 : 0.25 * x; });
-  plot.areaX1 = 100;
-  plot.areaY1 = 50;
-  plot.areaX2 = 400;
-  plot.areaY2 = 350;
+  plot.graph.area.x1 = 100;
+  plot.graph.area.y1 = 50;
+  plot.graph.area.x2 = 400;
+  plot.graph.area.y2 = 350;
   const PlotFrame frame{0, 4, -1, 1, 300, 300};
   std::vector<PixelPoint> points;
   for (double x : {0.0, 1.0, 2.0, 3.0, 4.0}) points.push_back(MapToPixel(frame, x, plot.func(x)));

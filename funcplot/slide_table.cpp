@@ -6,28 +6,80 @@
 namespace funcplot {
 
 const std::array<Slide, 6>& Slides() {
-  // The y ranges of the autoscaled slides are replaced by the sampled ones when drawn.
+  // A slide fitted to its samples keeps its own y range only when no sample is finite.
   static const std::array<Slide, 6> slides{{
-      {LogWave, 1, -10, 10, -20, 20, 0, 0, 300, 400, 200, 1, 1, 11},
-      {ProductWave, 1, -3, 3, -0.6, 0.6, 0, 0, 300, 400, 200, 1, 1, 12},
-      {Cubic, 0, -10, 10, -1000, 1000, 0, 0, 0, 0, 200, 0, 1, 10, true},
-      {Sine, 1, -5, 5, -20, 10, 0, 0, 400, 400, 100, 1, 1, 5},
-      {RootWave, 1, -20, 20, -10, 10, 0, 0, 639, 200, 400, 0, 1, 3},
-      {Exponential, 0, -10, 10, -500, 500, 0, 0, 639, 479, 100, 0, 0, 4},
+      {.func = LogWave,
+       .graph = {.xMin = -10,
+                 .xMax = 10,
+                 .yMin = -20,
+                 .yMax = 20,
+                 .fitYToSamples = true,
+                 .area = {0, 0, 300, 400},
+                 .segments = 200,
+                 .showGrid = true,
+                 .showAxes = true,
+                 .curveColour = 11}},
+      {.func = ProductWave,
+       .graph = {.xMin = -3,
+                 .xMax = 3,
+                 .yMin = -0.6,
+                 .yMax = 0.6,
+                 .fitYToSamples = true,
+                 .area = {0, 0, 300, 400},
+                 .segments = 200,
+                 .showGrid = true,
+                 .showAxes = true,
+                 .curveColour = 12}},
+      {.func = Cubic,
+       .graph = {.xMin = -10,
+                 .xMax = 10,
+                 .yMin = -1000,
+                 .yMax = 1000,
+                 .area = {0, 0, 0, 0},
+                 .segments = 200,
+                 .showAxes = true,
+                 .curveColour = 10},
+       .reachesScreenEdges = true},
+      {.func = Sine,
+       .graph = {.xMin = -5,
+                 .xMax = 5,
+                 .yMin = -20,
+                 .yMax = 10,
+                 .fitYToSamples = true,
+                 .area = {0, 0, 400, 400},
+                 .segments = 100,
+                 .showGrid = true,
+                 .showAxes = true,
+                 .curveColour = 5}},
+      {.func = RootWave,
+       .graph = {.xMin = -20,
+                 .xMax = 20,
+                 .yMin = -10,
+                 .yMax = 10,
+                 .fitYToSamples = true,
+                 .area = {0, 0, 639, 200},
+                 .segments = 400,
+                 .showAxes = true,
+                 .curveColour = 3}},
+      {.func = Exponential,
+       .graph = {.xMin = -10,
+                 .xMax = 10,
+                 .yMin = -500,
+                 .yMax = 500,
+                 .area = {0, 0, 639, 479},
+                 .segments = 100,
+                 .curveColour = 4}},
   }};
   return slides;
 }
 
 void PlotSlide(graphics::Platform& platform, const Slide& slide) {
-  std::int32_t areaX2 = slide.areaX2;
-  std::int32_t areaY2 = slide.areaY2;
+  GraphOptions graph = slide.graph;
   if (slide.reachesScreenEdges) {
-    areaX2 = platform.ScreenMaxX();
-    areaY2 = platform.ScreenMaxY();
+    graph.area.x2 = platform.ScreenMaxX();
+    graph.area.y2 = platform.ScreenMaxY();
   }
-  PlotGraph(platform, slide.func, slide.autoScale, slide.xMin, slide.xMax, slide.yMin, slide.yMax,
-            slide.areaX1, slide.areaY1, areaX2, areaY2, slide.segments, slide.showGrid,
-            slide.showAxes, slide.curveColour);
+  PlotGraph(platform, slide.func, graph);
 }
 
 }  // namespace funcplot

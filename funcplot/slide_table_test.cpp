@@ -80,13 +80,15 @@ TEST(Slides, AutoscaledRangesAreTheSampledExtremes) {
   for (Case c :
        {Case{1, -9.28, 9.68, 0.005}, Case{2, -1.76, 0.25, 0.005}, Case{5, -81.6, 81.6, 0.05}}) {
     const Slide& s = SlideNumber(c.slide);
-    const YRange range = FindYRange(s.func, s.xMin, s.xMax, s.segments, {s.yMin, s.yMax});
+    const YRange range = FindYRange(s.func, s.graph.xMin, s.graph.xMax, s.graph.segments,
+                                    {s.graph.yMin, s.graph.yMax});
     EXPECT_NEAR(range.yMin, c.yMin, c.tolerance) << "slide " << c.slide;
     EXPECT_NEAR(range.yMax, c.yMax, c.tolerance) << "slide " << c.slide;
   }
   // The sine's samples miss its peaks: the extremes are the sines of -4.7 and 4.7.
   const Slide& sine = SlideNumber(4);
-  const YRange range = FindYRange(sine.func, sine.xMin, sine.xMax, sine.segments, {0, 0});
+  const YRange range =
+      FindYRange(sine.func, sine.graph.xMin, sine.graph.xMax, sine.graph.segments, {0, 0});
   EXPECT_EQ(range.yMax, Sine(-4.7));
   EXPECT_EQ(range.yMin, Sine(4.7));
   EXPECT_LT(range.yMax, 1.0);

@@ -1,7 +1,7 @@
 // Any bytes as a formula of x and as a range. A formula is an error whose column lies within the
-// text or just past its end, with a reason of one printable line, or it evaluates anywhere; the
-// jump test between samples of it ends within its evaluation budget. A range is a message of one
-// printable line, or two finite bounds in order.
+// text or just past its end, in characters, with a reason of one printable line, or it evaluates
+// anywhere; the jump test between samples of it ends within its evaluation budget. A range is a
+// message of one printable line, or two finite bounds in order.
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -10,15 +10,20 @@
 
 #include "funcplot/curve_jumps.h"
 #include "funcplot/formula.h"
+#include "funcplot/formula_tokens.h"
 #include "funcplot/plot_range.h"
 #include "fuzz/require.h"
+#include "graphics/core/utf8.h"
 
 namespace {
 
+// Well-formed UTF-8 without control characters.
 bool IsOnePrintableLine(const std::string& text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte > 0x7e) return false;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t c = graphics::NextCharacter(text, at, graphics::MalformedByte::kReplacement);
+    if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) return false;
+    if (c == graphics::kReplacementCharacter && at - start == 1) return false;
   }
   return !text.empty();
 }
@@ -50,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   auto parsed = funcplot::Formula::Parse(text);
   if (const auto* error = std::get_if<funcplot::FormulaError>(&parsed)) {
-    fuzz::Require(error->column >= 0 && static_cast<std::size_t>(error->column) <= size + 1,
+    fuzz::Require(error->column >= 0 && error->column <= funcplot::CountCharacters(text) + 1,
                   "an error's column lies within the formula or just past its end");
     fuzz::Require(IsOnePrintableLine(funcplot::DescribeFormulaError(text, *error)),
                   "an error is one printable line");

@@ -61,11 +61,7 @@ struct Harness {
     for (const KeyCode& code : codes) {
       fuzz::Require(code.twoCodes ? IsSecondCodeOfTable(code.code) : code.code != 0,
                     "the translation gave a code outside the table");
-      if (code.twoCodes) {
-        queue.PushTwoCodeKey(code.code);
-      } else {
-        queue.PushKey(code.code);
-      }
+      queue.Push(code);
       model.Push(code);
       fuzz::Require(queue.Size() <= KeyQueue::kCapacity, "the queue holds more than 31 codes");
       fuzz::Require(queue.Size() == model.size, "the queue dropped other codes than its oldest");

@@ -32,7 +32,7 @@ constexpr int kCellsUnderCounter = 20;  // so the first 20 cells of row 0 may ho
 
 // The k-th column (and row) edge of an 800-pixel-wide window.
 int Edge(int k) {
-  return lifegame::PixelsOf(lifegame::BoxOfCell(lifegame::CellSize(lifegame::kSurfaceMaxX), k, k))
+  return lifegame::PixelsOf(lifegame::BoxOfCell(lifegame::CellSize(lifegame::kLastColumn), k, k))
       .x1;
 }
 
@@ -69,8 +69,8 @@ class CounterPicture {
   CounterPicture() {
     std::int16_t driver = graphics::kDriver256Colours, mode = graphics::kMode800x600;
     window_.OpenGraphWindow(driver, mode, "COUNTER");
-    window_.SetTextFont(3, 0, 2);
-    window_.SetTextAnchor(0, 0);
+    window_.SetTextFont(graphics::kSansSerifFont, graphics::kHorizontalText, 2);
+    window_.SetTextAnchor(graphics::kLeftEnd, graphics::kCellTop);
     window_.SetPenColour(graphics::kWhite);
   }
   const std::uint32_t* Of(std::int32_t generation) {

@@ -98,15 +98,16 @@ constexpr std::uint8_t kBackdrop = 200;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ByteReader in(data, size);
   const funcplot::RealFunction func = ReadFunction(in);
-  const std::int32_t autoScale = in.Below(4) == 0 ? in.I32() : in.Below(3);
+  // Flags were ints once, on only at 1: the corpus keeps its meaning.
+  const bool fitYToSamples = (in.Below(4) == 0 ? in.I32() : in.Below(3)) == 1;
   const double xMin = ReadBound(in), xMax = ReadBound(in), yMin = ReadBound(in),
                yMax = ReadBound(in);
   const std::int32_t areaX1 = ReadCorner(in), areaY1 = ReadCorner(in), areaX2 = ReadCorner(in),
                      areaY2 = ReadCorner(in);
   const std::int32_t segments = ReadSegments(in);
-  const std::int32_t showGrid = in.Below(4) == 0 ? in.I32() : in.Below(2);
-  const std::int32_t showAxes = in.Below(4) == 0 ? in.I32() : in.Below(2);
-  const std::int32_t curveColour = in.I32();
+  const bool showGrid = (in.Below(4) == 0 ? in.I32() : in.Below(2)) == 1;
+  const bool showAxes = (in.Below(4) == 0 ? in.I32() : in.Below(2)) == 1;
+  const auto curveColour = static_cast<std::uint8_t>(in.I32());
 
   // The window lives across inputs: making one costs more than most plots; opening resets it.
   static graphics::HeadlessWindow window;
@@ -115,8 +116,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.SetFillPattern(graphics::kSolidFill, graphics::PaletteColour{kBackdrop});
   window.FillBox(0, 0, kSurfaceWidth - 1, kSurfaceHeight - 1);
 
-  funcplot::PlotGraph(window, func, autoScale, xMin, xMax, yMin, yMax, areaX1, areaY1, areaX2,
-                      areaY2, segments, showGrid, showAxes, curveColour);
+  funcplot::PlotGraph(window, func,
+                      {.xMin = xMin,
+                       .xMax = xMax,
+                       .yMin = yMin,
+                       .yMax = yMax,
+                       .fitYToSamples = fitYToSamples,
+                       .area = {areaX1, areaY1, areaX2, areaY2},
+                       .segments = segments,
+                       .showGrid = showGrid,
+                       .showAxes = showAxes,
+                       .curveColour = curveColour});
 
   // The platform sees the low 16 bits of each corner; corners in either order bound the pixels
   // that may change.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "graphics/core/page.h"
 #include "graphics/core/pixel_round.h"
 #include "lifegame/life_board.h"
 
@@ -76,19 +77,19 @@ inline std::array<bool, kBoardSize> CellsHolding(const CellEdges& edges, std::in
   return holding;
 }
 
-// The 800 x 600 surface that the window serves.
-inline constexpr std::int16_t kSurfaceMaxX = 799;
+// The last column of the 800 x 600 surface that the window serves: ScreenMaxX's answer.
+inline constexpr std::int16_t kLastColumn = graphics::kSurfaceWidth - 1;
 // The rows that the 600-pixel-high surface shows whole: 0 to 36 (row 37 only in part).
 inline constexpr std::int32_t kWholeRowsShown = 37;
 
 // The column (or row) whose box holds the pointer's x (or y), for 0 <= position <= maxX. No whole
 // pixel lies on an edge that two boxes share, so each position has exactly one cell.
-inline std::int32_t CellAt(std::int32_t position, std::int16_t maxX = kSurfaceMaxX) {
+inline std::int32_t CellAt(std::int32_t position, std::int16_t maxX = kLastColumn) {
   return position * kBoardSize / maxX - (position == maxX);
 }
 
 // The pixel nearest the middle of the column's (or row's) box: a place to click the cell.
-inline std::int32_t CellMiddle(std::int32_t index, std::int16_t maxX = kSurfaceMaxX) {
+inline std::int32_t CellMiddle(std::int32_t index, std::int16_t maxX = kLastColumn) {
   const CellBox box = BoxOfCell(CellSize(maxX), index, index);
   return static_cast<std::int32_t>(graphics::PixelRound((box.left + box.right) / 2));
 }

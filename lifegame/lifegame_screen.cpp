@@ -32,8 +32,8 @@ int LifeGameOnBoard::Run(graphics::Platform& platform) {
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
 
   std::int16_t drawPage = 0;
-  platform.SetTextFont(3, 0, 2);
-  platform.SetTextAnchor(0, 0);
+  platform.SetTextFont(graphics::kSansSerifFont, graphics::kHorizontalText, 2);
+  platform.SetTextAnchor(graphics::kLeftEnd, graphics::kCellTop);
   std::int32_t previousButtons = 0;
   CellEdges edges;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "graphics/headless/call_recorder.h"
+#include "graphics/headless/frame_digests.h"
 #include "graphics/headless/headless_window.h"
-#include "graphics/headless/run_digest.h"
 
 namespace lifegame {
 namespace {
@@ -348,11 +348,11 @@ TEST(LifeScreen, WindowThatCannotOpenEndsWithStatusOne) {
   EXPECT_EQ(window.ShownPageCalls(), 0);
 }
 
-// Every call and every shown page of a long run stay exactly as the digest recorded them: drags
-// over many cells (pointer on the cells' shared edges, on the window's edges and over rows out of
-// sight), presses with Shift, a release and a new press, single steps with space, runs of steps
-// with the right button held, then Escape. After a deliberate change of the picture or the calls,
-// take the new digest from the failure message.
+// Every call and every shown page of a long run stay exactly as the frame digests recorded them:
+// drags over many cells (pointer on the cells' shared edges, on the window's edges and over rows
+// out of sight), presses with Shift, a release and a new press, single steps with space, runs of
+// steps with the right button held, then Escape. A failure names the first frame that differs and
+// writes its picture and calls; TG_UPDATE_DIGESTS=1 writes the list anew after a deliberate change.
 struct FrameInput {
   int x, y;
   std::uint16_t buttons;
@@ -376,11 +376,10 @@ FrameInput InputAfterFrame(int frame) {
 TEST(RecordedRun, DragsClicksAndStepsMakeTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
-  graphics::RunDigest digest;
+  graphics::FrameDigests digests(TG_SOURCE_DIR "/lifegame/recorded_run.digests");
   for (int frame = 1; frame <= 230; ++frame) {
     window.AtShownPage(frame, [&, frame](HeadlessWindow& w) {
-      digest.AddCalls(recorder);
-      digest.AddShownPage(w);
+      digests.AddFrame(recorder, w);
       const FrameInput input = InputAfterFrame(frame);
       w.MovePointer(input.x, input.y);
       w.SetButtons(input.buttons);
@@ -388,10 +387,9 @@ TEST(RecordedRun, DragsClicksAndStepsMakeTheSameCallsAndPages) {
     });
   }
   ASSERT_EQ(RunLifeGame(recorder), 0);
-  digest.AddCalls(recorder);
-  EXPECT_EQ(digest.Calls(), 1727310u);
-  EXPECT_EQ(digest.Pages(), 230u);
-  EXPECT_EQ(digest.Value(), 0xc44cc152f948219dULL) << std::hex << "digest 0x" << digest.Value();
+  digests.AddLastCalls(recorder);
+  EXPECT_EQ(digests.Frames(), 230u + 1);
+  EXPECT_EQ(digests.Check(), "");
 }
 
 }  // namespace

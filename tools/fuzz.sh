@@ -12,7 +12,7 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 fuzzers=(platform_fuzzer plotter_fuzzer life_loop_fuzzer trig_loop_fuzzer key_input_fuzzer
-         pattern_reader_fuzzer formula_fuzzer page_address_fuzzer)
+         pattern_reader_fuzzer formula_fuzzer formula_muparser_fuzzer page_address_fuzzer)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTG_FUZZ=ON >/dev/null
@@ -31,11 +31,12 @@ max_len() {
     *) echo 4096 ;;
   esac
 }
-# The two text readers take 10,000 to 30,000 inputs a second, half a million or more in half the
-# time, so they get half of it.
+# The text readers take 10,000 to 30,000 inputs a second, half a million or more in half the
+# time, so they get half of it; so does the comparison of our formula reader with muparser.
 seconds_of() {
   case $1 in
-    pattern_reader_fuzzer | formula_fuzzer | page_address_fuzzer) echo $(((seconds + 1) / 2)) ;;
+    pattern_reader_fuzzer | formula_fuzzer | formula_muparser_fuzzer | page_address_fuzzer)
+      echo $(((seconds + 1) / 2)) ;;
     *) echo "$seconds" ;;
   esac
 }

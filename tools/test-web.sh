@@ -25,10 +25,13 @@ node "$web/bin/frame_prints.js" speed
 
 echo "--- size of the site"
 site="$web/site"
-gzipped=$(find "$site" -type f -exec cat {} + | gzip -9 | wc -c)
+gzipped() { for file in "$@"; do gzip -9 -c "$site/$file"; done | wc -c; }
+first=(index.html style.css site.js programs.js programs.wasm)
 code=$(cat "$site/programs.wasm" "$site/programs.js" | wc -c)
-code_gz=$( (gzip -9 -c "$site/programs.wasm"; gzip -9 -c "$site/programs.js") | wc -c)
-echo "programs.wasm + programs.js: $code bytes, $code_gz gzipped; whole site $gzipped gzipped"
+echo "programs.wasm + programs.js: $code bytes, $(gzipped programs.wasm programs.js) gzipped"
+echo "before the first picture (${first[*]}): $(gzipped "${first[@]}") bytes gzipped"
+echo "glyphs.bin, fetched after it: $(gzipped glyphs.bin) gzipped;" \
+  "whole site $(gzipped $(ls "$site")) gzipped"
 single="$web/teaching-graphics.html"
 echo "the one-file page: $(wc -c <"$single") bytes, $(gzip -9 -c "$single" | wc -c) gzipped"
 

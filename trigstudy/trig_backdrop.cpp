@@ -21,10 +21,10 @@ std::vector<std::int16_t> Pixels(const std::vector<double>& positions) {
 
 // A curve y = centreY - f(t) * unit over one turn, started at the exact -pi.
 template <typename Function>
-std::vector<PixelPoint> CurvePixels(const TrigScene& s, Function f) {
+std::vector<CurvePoint> CurvePixels(const TrigScene& s, Function f) {
   const long double R = s.unit, X0 = s.centreX, Y0 = s.centreY;
   const std::vector<double> parameters = CurveParameters();
-  std::vector<PixelPoint> points;
+  std::vector<CurvePoint> points;
   points.reserve(parameters.size() + 1);
   points.push_back({Pixel(X0 - kPi * R), Pixel(Y0 - f(-kPi) * R)});
   for (double t : parameters) points.push_back({Pixel(R * t + X0), Pixel(Y0 - f(t) * R)});

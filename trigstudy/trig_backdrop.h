@@ -7,7 +7,8 @@
 
 namespace trigstudy {
 
-struct PixelPoint {
+// A point of a curve as the platform's calls take it.
+struct CurvePoint {
   std::int16_t x;
   std::int16_t y;
 };
@@ -22,7 +23,7 @@ struct TrigBackdrop {
   // Grid columns and rows from the axis outwards: the axis and those after it, then those before.
   std::vector<std::int16_t> columnsForward, columnsBackward, rowsForward, rowsBackward;
   // Each curve's start at the exact -pi, then the end of each of its lines.
-  std::vector<PixelPoint> cosine, sine;
+  std::vector<CurvePoint> cosine, sine;
 };
 
 // The backdrop of the scene's surface; the pointer's part of the scene is not read.

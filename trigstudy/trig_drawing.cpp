@@ -51,7 +51,7 @@ void DrawGrid(Platform& platform, const TrigBackdrop& b) {
   for (std::int16_t y : b.rowsBackward) platform.DrawLine(0, y, b.maxX, y);
 }
 
-void DrawCurve(Platform& platform, const std::vector<PixelPoint>& points, graphics::Colour colour) {
+void DrawCurve(Platform& platform, const std::vector<CurvePoint>& points, graphics::Colour colour) {
   platform.MovePen(points.front().x, points.front().y);
   platform.SetPenColour(colour);
   for (std::size_t k = 1; k < points.size(); ++k) platform.LineToPoint(points[k].x, points[k].y);
@@ -70,51 +70,51 @@ void DrawAngleArc(Platform& platform, const TrigScene& s) {
   platform.LineToPoint(Pixel(static_cast<long double>(kArcRadius) + s.centreX), Pixel(s.centreY));
 }
 
-}  // namespace
+// The columns the angle gives: its tick on the curves' axis, and the anchor of the value texts.
+struct AngleColumns {
+  std::int16_t tick;
+  std::int16_t text;
+};
 
-void DrawTrigFrame(Platform& platform, const TrigScene& s, std::int16_t maxX, std::int16_t maxY) {
-  DrawTrigFrame(platform, s, MakeTrigBackdrop(s, maxX, maxY));
+AngleColumns AngleColumnsOf(const TrigScene& s) {
+  const long double R = s.unit, X0 = s.centreX, angle = s.angle;
+  return {Pixel(R * angle + X0),
+          static_cast<std::int16_t>(Pixel(R * angle + X0 - kValueTextsLeft) + kValueTextsLeft)};
 }
 
-void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& backdrop) {
-  // The scene's kept values, read as long double so that every expression below is extended.
-  const long double R = s.unit, X0 = s.centreX, Y0 = s.centreY, Px = s.pointX, Py = s.pointY;
-  const long double angle = s.angle;
+// The angle's tick on the horizontal axis, with its value in radians above and degrees below.
+void DrawAngleValues(Platform& platform, const TrigScene& s, AngleColumns at) {
+  const long double Y0 = s.centreY;
+  const AngleTexts texts = AngleTextsOf(s.angle);
+  platform.SetPenColour(graphics::kWhite);
+  platform.DrawLine(at.tick, Pixel(Y0 - 8), at.tick, Pixel(Y0 + 8));
+  platform.DrawTextAt(at.text, Pixel(Y0 - 20) + kRadiansTextDown, "Rad=" + texts.radians);
+  platform.DrawTextAt(at.text, Pixel(Y0 + 10) + kDegreesTextDown, "Gra=" + texts.degrees);
+}
+
+// A dot on each curve at the angle, with the curve's value above it.
+void DrawCurveValues(Platform& platform, const TrigScene& s, AngleColumns at) {
+  const long double R = s.unit, Y0 = s.centreY, angle = s.angle;
   const long double cosine = std::cos(angle);
   const long double sine = std::sin(angle);
   const AngleTexts texts = AngleTextsOf(s.angle);
-  const std::int16_t angleX = Pixel(R * angle + X0);
-  const std::int16_t textX =
-      static_cast<std::int16_t>(Pixel(R * angle + X0 - kValueTextsLeft) + kValueTextsLeft);
-
-  DrawGrid(platform, backdrop);
-
-  platform.SetPenColour(graphics::kLightGrey);
-  platform.DrawCircle(Pixel(X0), Pixel(Y0), Pixel(R));
-
-  platform.SetPenColour(graphics::kWhite);
-  platform.DrawLine(angleX, Pixel(Y0 - 8), angleX, Pixel(Y0 + 8));
-  platform.DrawTextAt(textX, Pixel(Y0 - 20) + kRadiansTextDown,
-                      "Rad=" + texts.radians);
-  platform.DrawTextAt(textX, Pixel(Y0 + 10) + kDegreesTextDown,
-                      "Gra=" + texts.degrees);
-
-  DrawCurve(platform, backdrop.cosine, graphics::kPink);
-  DrawCurve(platform, backdrop.sine, graphics::kCyan);
-
   platform.SetPenColour(graphics::kPink);
-  platform.DrawCircle(angleX, Pixel(Y0 - cosine * R), 3);
-  platform.DrawTextAt(textX, Pixel(Y0 - cosine * R - 16) + kCurveValueTextDown,
+  platform.DrawCircle(at.tick, Pixel(Y0 - cosine * R), 3);
+  platform.DrawTextAt(at.text, Pixel(Y0 - cosine * R - 16) + kCurveValueTextDown,
                       "Cos=" + texts.cosine);
   platform.SetPenColour(graphics::kCyan);
-  platform.DrawCircle(angleX, Pixel(Y0 - sine * R), 3);
-  platform.DrawTextAt(textX, Pixel(Y0 - sine * R - 16) + kCurveValueTextDown,
+  platform.DrawCircle(at.tick, Pixel(Y0 - sine * R), 3);
+  platform.DrawTextAt(at.text, Pixel(Y0 - sine * R - 16) + kCurveValueTextDown,
                       "Sin=" + texts.sine);
+}
 
-  const std::int16_t centreX = Pixel(X0);
-  const std::int16_t centreY = Pixel(Y0);
-  const std::int16_t pointX = Pixel(Px);
-  const std::int16_t pointY = Pixel(Py);
+// The thick radius to the point on the circle, its cosine and sine projections, and a dot at each
+// of their three ends.
+void DrawRadiusAndProjections(Platform& platform, const TrigScene& s) {
+  const std::int16_t centreX = Pixel(s.centreX);
+  const std::int16_t centreY = Pixel(s.centreY);
+  const std::int16_t pointX = Pixel(s.pointX);
+  const std::int16_t pointY = Pixel(s.pointY);
   platform.SetPenStyle(graphics::kSolidLine, 0, 3);
   platform.SetPenColour(graphics::kYellow);
   platform.DrawLine(centreX, centreY, pointX, pointY);
@@ -127,25 +127,53 @@ void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& b
   platform.DrawCircle(pointX, pointY, 3);
   platform.DrawCircle(pointX, centreY, 3);
   platform.SetPenStyle(graphics::kSolidLine, 0, 1);
+}
 
+// "1" on the radius, and the projections' names, each on the side away from the centre and away
+// from the point.
+void DrawLabels(Platform& platform, const TrigScene& s) {
+  const long double X0 = s.centreX, Y0 = s.centreY, Px = s.pointX, Py = s.pointY;
   const long double midX = (Px + X0) / 2;
   const long double midY = (Py + Y0) / 2;
   platform.SetPenColour(graphics::kYellow);
   platform.DrawTextAt(Pixel(midX - 4), Pixel(midY - 5) + kRadiusLabelDown, "1");
-  // The projection labels stand on the side away from the centre and away from the point.
   platform.SetPenColour(graphics::kCyan);
   platform.DrawTextAt(Pixel(30 * s.pointSide + Px - 22) + kSineLabelRight, Pixel(midY - 6),
                       "Sin(O)");
   platform.SetPenColour(graphics::kPink);
   platform.DrawTextAt(Pixel(midX - 22) + kCosineLabelRight,
                       Pixel((Y0 - 6) + 12 * s.angleSign) + kCosineLabelDown, "Cos(O)");
+}
 
+// The small arc from the axis to the radius, and the angle's name "O" outside its middle.
+void DrawAngleWithName(Platform& platform, const TrigScene& s) {
+  const long double X0 = s.centreX, Y0 = s.centreY, angle = s.angle;
   platform.SetPenColour(graphics::kYellow);
   DrawAngleArc(platform, s);
   const long double half = angle / 2;
   platform.DrawTextAt(
       Pixel(std::cos(half) * kArcRadius * kLabelDistance + X0 - 4) + kAngleNameRight,
       Pixel(Y0 - std::sin(half) * kArcRadius * kLabelDistance - 5) + kAngleNameDown, "O");
+}
+
+}  // namespace
+
+void DrawTrigFrame(Platform& platform, const TrigScene& s, std::int16_t maxX, std::int16_t maxY) {
+  DrawTrigFrame(platform, s, MakeTrigBackdrop(s, maxX, maxY));
+}
+
+void DrawTrigFrame(Platform& platform, const TrigScene& s, const TrigBackdrop& backdrop) {
+  const AngleColumns at = AngleColumnsOf(s);
+  DrawGrid(platform, backdrop);
+  platform.SetPenColour(graphics::kLightGrey);
+  platform.DrawCircle(Pixel(s.centreX), Pixel(s.centreY), Pixel(s.unit));
+  DrawAngleValues(platform, s, at);
+  DrawCurve(platform, backdrop.cosine, graphics::kPink);
+  DrawCurve(platform, backdrop.sine, graphics::kCyan);
+  DrawCurveValues(platform, s, at);
+  DrawRadiusAndProjections(platform, s);
+  DrawLabels(platform, s);
+  DrawAngleWithName(platform, s);
 }
 
 }  // namespace trigstudy

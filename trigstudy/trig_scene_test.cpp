@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "graphics/core/pixel_round.h"
 
@@ -16,32 +15,6 @@ std::vector<int> Pixels(const std::vector<double>& positions) {
   std::vector<int> pixels;
   for (double p : positions) pixels.push_back(PixelRound(p));
   return pixels;
-}
-
-TEST(PixelRound, HalvesGoToTheEvenNeighbour) {
-  EXPECT_EQ(PixelRound(22.5L), 22);
-  EXPECT_EQ(PixelRound(23.5L), 24);
-  EXPECT_EQ(PixelRound(-0.5L), 0);
-  EXPECT_EQ(PixelRound(-1.5L), -2);
-  const TrigScene scene = MakeTrigScene(799, 599, 0);
-  EXPECT_EQ(PixelRound(scene.centreX), 400);
-  EXPECT_EQ(PixelRound(scene.centreY), 300);
-}
-
-TEST(PixelRound, EndsOfThe32BitRangeAndBeyond) {
-  constexpr std::int32_t kMax = 2147483647, kMin = -kMax - 1;
-  const struct {
-    long double value;
-    std::int32_t pixel;
-  } cases[] = {{2147483646.4L, 2147483646},
-               {2147483646.5L, 2147483646},
-               {2147483646.6L, kMax},
-               {1e30L, kMax},
-               {-2147483647.4L, -2147483647},
-               {-2147483648.6L, kMin},
-               {-std::numeric_limits<long double>::infinity(), kMin},
-               {std::numeric_limits<long double>::quiet_NaN(), 0}};
-  for (const auto& c : cases) EXPECT_EQ(PixelRound(c.value), c.pixel) << double(c.value);
 }
 
 TEST(MakeTrigScene, LeftEdgeIsMinusPiWithThePointOnTheAxisLeftOfTheCentre) {

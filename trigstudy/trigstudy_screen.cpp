@@ -14,8 +14,8 @@ int TrigStudyFrom::Run(graphics::Platform& platform) {
   std::int16_t driver = graphics::kDriver256Colours;
   std::int16_t mode = graphics::kMode800x600;
   if (!graphics::OpenGraphWindowOrReport(platform, driver, mode, kCaption)) return 1;
-  platform.SetTextFont(3, 0, 2);
-  platform.SetTextAnchor(1, 1);
+  platform.SetTextFont(graphics::kSansSerifFont, graphics::kHorizontalText, 2);
+  platform.SetTextAnchor(graphics::kCentre, graphics::kCellBottom);
 
   // Two pages: each frame is drawn on the hidden one and shown at the start of the next, so the
   // window never shows a half-drawn picture.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "graphics/headless/call_recorder.h"
+#include "graphics/headless/frame_digests.h"
 #include "graphics/headless/headless_window.h"
-#include "graphics/headless/run_digest.h"
 #include "trigstudy/trig_drawing.h"
 
 namespace trigstudy {
@@ -21,112 +21,6 @@ constexpr Rgb kShownWhite{252, 252, 252};
 constexpr Rgb kShownDarkGrey{84, 84, 84};
 constexpr Rgb kShownLightGrey{168, 168, 168};
 constexpr Rgb kBlack{0, 0, 0};
-
-// Each run of LineToPoint calls becomes one entry with its length and its last point, so that a
-// curve of 64 segments reads as one line of the listing.
-std::vector<std::string> WithLineRunsCollapsed(const std::vector<std::string>& calls) {
-  std::vector<std::string> collapsed;
-  for (std::size_t k = 0; k < calls.size();) {
-    std::size_t end = k;
-    while (end < calls.size() && calls[end].starts_with("LineToPoint(")) ++end;
-    if (end == k) {
-      collapsed.push_back(calls[k++]);
-      continue;
-    }
-    collapsed.push_back(std::to_string(end - k) + " x " + calls[end - 1]);
-    k = end;
-  }
-  return collapsed;
-}
-
-TEST(TrigStudy, OneFrameWithThePointerAt300DrawsTheWholeListing) {
-  HeadlessWindow window;
-  window.MovePointer(300, 123);
-  window.AtShownPage(1, [](HeadlessWindow& w) { w.PressKey('x'); });
-  graphics::CallRecorder recorder(&window);
-  recorder.RecordQueries(false);
-  ASSERT_EQ(RunTrigStudy(recorder), 0);
-
-  const std::vector<std::string> expected = {
-      R"(OpenGraphWindow(3, 6, "STUDIU TRIGONOMETRIE"))",
-      "SetTextFont(3, 0, 2)",
-      "SetTextAnchor(1, 1)",
-      "SetDrawPage(0)",
-      "SetShownPage(1)",
-      "ClearScreen()",
-      "SetPenStyle(0, 0, 1)",
-      // vertical axis, then the grid to the right and to the left
-      "SetPenColour(white)",
-      "DrawLine(400, 0, 400, 599)",
-      "SetPenColour(dark grey)",
-      "DrawLine(527, 0, 527, 599)",
-      "SetPenColour(dark grey)",
-      "DrawLine(654, 0, 654, 599)",
-      "SetPenColour(dark grey)",
-      "DrawLine(781, 0, 781, 599)",
-      "SetPenColour(dark grey)",
-      "DrawLine(272, 0, 272, 599)",
-      "DrawLine(145, 0, 145, 599)",
-      "DrawLine(18, 0, 18, 599)",
-      // horizontal axis, then the grid below and above
-      "SetPenColour(white)",
-      "DrawLine(0, 300, 799, 300)",
-      "SetPenColour(dark grey)",
-      "DrawLine(0, 427, 799, 427)",
-      "SetPenColour(dark grey)",
-      "DrawLine(0, 554, 799, 554)",
-      "SetPenColour(dark grey)",
-      "DrawLine(0, 172, 799, 172)",
-      "DrawLine(0, 45, 799, 45)",
-      "SetPenColour(light grey)",
-      "DrawCircle(400, 300, 127)",
-      "SetPenColour(white)",
-      "DrawLine(300, 292, 300, 308)",
-      R"(DrawTextAt(300, 293, "Rad=-0.78"))",
-      R"(DrawTextAt(300, 325, "Gra=-44.83"))",
-      "MovePen(0, 427)",
-      "SetPenColour(pink)",
-      "64 x LineToPoint(801, 427)",
-      "MovePen(0, 300)",
-      "SetPenColour(cyan)",
-      "64 x LineToPoint(801, 302)",
-      "SetPenColour(pink)",
-      "DrawCircle(300, 209, 3)",
-      R"(DrawTextAt(300, 203, "Cos=0.71"))",
-      "SetPenColour(cyan)",
-      "DrawCircle(300, 389, 3)",
-      R"(DrawTextAt(300, 383, "Sin=-0.71"))",
-      "SetPenStyle(0, 0, 3)",
-      "SetPenColour(yellow)",
-      "DrawLine(400, 300, 490, 389)",
-      "SetPenColour(pink)",
-      "DrawLine(400, 300, 490, 300)",
-      "SetPenColour(cyan)",
-      "DrawLine(490, 300, 490, 389)",
-      "SetPenColour(white)",
-      "DrawCircle(400, 300, 3)",
-      "DrawCircle(490, 389, 3)",
-      "DrawCircle(490, 300, 3)",
-      "SetPenStyle(0, 0, 1)",
-      "SetPenColour(yellow)",
-      R"(DrawTextAt(441, 349, "1"))",
-      "SetPenColour(cyan)",
-      "DrawTextAt(523, 338, \"Sin(O)\")",
-      "SetPenColour(pink)",
-      "DrawTextAt(453, 294, \"Cos(O)\")",
-      "SetPenColour(yellow)",
-      "MovePen(417, 316)",
-      "8 x LineToPoint(424, 300)",
-      R"(DrawTextAt(430, 320, "O"))",
-      "CloseGraphWindow()",
-  };
-  const std::vector<std::string>& calls = recorder.Calls();
-  EXPECT_EQ(WithLineRunsCollapsed(calls), expected);
-  // The arc's last point before it closes on the axis.
-  const auto closing = std::find(calls.begin(), calls.end(), "LineToPoint(424, 300)");
-  ASSERT_NE(closing, calls.end());
-  EXPECT_EQ(*(closing - 1), "LineToPoint(423, 301)");
-}
 
 TEST(TrigStudy, AnyKeyCodeEndsItAtTheEndOfTheFrameAndStaysUnread) {
   const struct {
@@ -280,29 +174,28 @@ TEST(TrigStudy, AFrameAfterTheSurfaceChangesSizeDrawsForTheNewSize) {
   }
 }
 
-// Every call and every shown page of a sweep stay exactly as the digest recorded them: the
-// pointer on every column, then beyond the right edge, at changing heights and buttons. After a
-// deliberate change of the picture or the calls, take the new digest from the failure message.
+// Every call and every shown page of a sweep stay exactly as the frame digests recorded them: the
+// pointer on every column, then beyond the right edge, at changing heights and buttons. A failure
+// names the first frame that differs and writes its picture and calls; TG_UPDATE_DIGESTS=1 writes
+// the list anew after a deliberate change.
 TEST(RecordedRun, PointerSweepMakesTheSameCallsAndPages) {
   HeadlessWindow window;
   graphics::CallRecorder recorder(&window);
-  graphics::RunDigest digest;
+  graphics::FrameDigests digests(TG_SOURCE_DIR "/trigstudy/recorded_run.digests");
   constexpr int kBeyond[] = {800, 801, 1000, 4000, 65535};
   constexpr int kFrames = 800 + 5;
   for (int frame = 1; frame <= kFrames; ++frame) {
     window.AtShownPage(frame, [&, frame](HeadlessWindow& w) {
-      digest.AddCalls(recorder);
-      digest.AddShownPage(w);
+      digests.AddFrame(recorder, w);
       w.MovePointer(frame <= 800 ? frame - 1 : kBeyond[frame - 801], frame * 7 % 600);
       w.SetButtons(frame % 5 == 0 ? graphics::kLeftButton : 0);
       if (frame == kFrames) w.PressKey(' ');
     });
   }
   ASSERT_EQ(RunTrigStudy(recorder), 0);
-  digest.AddCalls(recorder);
-  EXPECT_EQ(digest.Calls(), 174681u);
-  EXPECT_EQ(digest.Pages(), 805u);
-  EXPECT_EQ(digest.Value(), 0xc737b6d3b4787d61ULL) << std::hex << "digest 0x" << digest.Value();
+  digests.AddLastCalls(recorder);
+  EXPECT_EQ(digests.Frames(), std::size_t(kFrames) + 1);
+  EXPECT_EQ(digests.Check(), "");
 }
 
 }  // namespace

@@ -32,8 +32,12 @@ const name = tgLink.program();
 // Figures for the tests and the README, read by the browser tests.
 const stats = window.tgStats = {
   firstPicture: null, moduleReady: null, paints: 0, running: false, endedStatus: null,
+  glyphsArrived: null,
   frames: () => (module ? module._tg_frames() : 0),  // the program's frames since it started
+  wasmBytes: () => (module ? module.HEAPU8.buffer.byteLength : 0),
   afterPaint: null,  // a test's hook, called with the time of each paint that changed the canvas
+  // The program waits for input with its latest picture on the canvas.
+  settled: () => waitingForInput && !paintRequested,
 };
 
 let module = null;
@@ -41,7 +45,9 @@ const paintHooks = [];
 let paintRequested = false;
 let resumeTurn = null;
 let resumeOnKey = null;
+let resumeOnInput = null;
 let resumeAfterPaint = null;
+let waitingForInput = false;
 let lastPaint = 0;
 
 // What the page's own controls (controls.js, a11y.js) use: the program, its input, and events
@@ -74,7 +80,10 @@ function paint(time) {
   if (pixels !== 0) {
     const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, pixels, kWidth * kHeight * 4);
     context.putImageData(new ImageData(bytes, kWidth, kHeight), 0, 0);
-    if (stats.firstPicture === null) stats.firstPicture = performance.now();
+    if (stats.firstPicture === null) {
+      stats.firstPicture = performance.now();
+      setTimeout(fetchGlyphs, 0);
+    }
     ++stats.paints;
     if (stats.afterPaint) stats.afterPaint(time, bytes);
     announce('paint');
@@ -117,11 +126,70 @@ const tgWindow = {
   },
   waitForKey(pictureChanged) {
     if (pictureChanged) requestPaint();
+    waitingForInput = true;
     const waiting = new Promise(resolve => { resumeOnKey = resolve; });
     announce('waiting');
     return waiting;
   },
+  // A frame that showed nothing new: the program goes on at the next input, or after the time.
+  waitForInput(pictureChanged, milliseconds) {
+    if (pictureChanged) requestPaint();
+    waitingForInput = true;
+    return new Promise(resolve => {
+      const timer = setTimeout(inputArrived, milliseconds);
+      resumeOnInput = () => { clearTimeout(timer); resolve(); };
+    });
+  },
+  fetchGlyphsNow,
 };
+
+// Input ends the program's wait for it; a key ends its wait for a key too.
+function inputArrived(key = false) {
+  const resume = resumeOnInput ?? (key ? resumeOnKey : null);
+  if (!resume) return;
+  resumeOnInput = null;
+  if (key) resumeOnKey = null;
+  waitingForInput = false;
+  resume();
+}
+
+// The module brings the glyphs of the ASCII characters, all the programs' own texts need; the
+// whole table follows the first picture. A character outside them before then fetches it at once.
+function takeGlyphs(bytes) {
+  if (stats.glyphsArrived !== null) return;
+  const at = module._tg_glyph_room(bytes.length);
+  module.HEAPU8.set(bytes, at);
+  module._tg_glyphs_arrived(at, bytes.length);
+  stats.glyphsArrived = performance.now();
+}
+// The one-file page carries the table (tgModuleOptions.glyphs), as a page from a file can fetch
+// nothing.
+const carriedGlyphs = () => window.tgModuleOptions?.glyphs;
+function fetchGlyphs() {
+  if (carriedGlyphs()) return takeGlyphs(carriedGlyphs());
+  fetch('glyphs.bin')
+      .then(response => {
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then(buffer => takeGlyphs(new Uint8Array(buffer)),
+            error => console.error(`the glyphs beyond ASCII did not load: ${error}`));
+}
+function fetchGlyphsNow() {
+  if (carriedGlyphs()) return takeGlyphs(carriedGlyphs());
+  const request = new XMLHttpRequest();
+  request.open('GET', 'glyphs.bin', false);
+  request.overrideMimeType('text/plain; charset=x-user-defined');  // the bytes as they are
+  request.send();
+  if (request.status !== 200) {
+    console.error(`the glyphs beyond ASCII did not load: HTTP ${request.status}`);
+    return;
+  }
+  const text = request.responseText;
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xFF;
+  takeGlyphs(bytes);
+}
 
 // Input. Positions go through the canvas's shown size, whatever CSS, zoom or the device pixel
 // ratio made of it; positions outside the canvas while a button is held still count, as on the
@@ -129,8 +197,9 @@ const tgWindow = {
 // as pointer events with buttons 1); a second finger is ignored.
 const shownPointer = {x: 0, y: 0, bits: 0, held: 0};  // held: buttons a page control holds down
 function sendPointer() {
-  if (stats.running) module._tg_pointer(shownPointer.x, shownPointer.y,
-                                        shownPointer.bits | shownPointer.held);
+  if (!stats.running) return;
+  module._tg_pointer(shownPointer.x, shownPointer.y, shownPointer.bits | shownPointer.held);
+  inputArrived();
 }
 function pointer(event) {
   if (!stats.running || !event.isPrimary) return;
@@ -180,9 +249,7 @@ function sendKey(key, code, ctrl = false, alt = false) {
   writeName(key, names);
   writeName(code, names + 64);
   if (!module._tg_key_down(ctrl, alt)) return false;
-  const resume = resumeOnKey;
-  resumeOnKey = null;
-  if (resume) resume();
+  inputArrived(true);
   return true;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 void Row(const std::string& figure, const std::string& measured, const std::string& target,
          bool met) {
-  std::printf("%-34s %-44s %-26s %s\n", figure.c_str(), measured.c_str(), target.c_str(),
+  std::printf("%-36s %-44s %-26s %s\n", figure.c_str(), measured.c_str(), target.c_str(),
               met ? "met" : "MISSED");
 }
 
@@ -35,7 +35,7 @@ double Median(std::vector<double> values) {
 
 void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<SessionRow>& sessions,
                   int idleSeconds) {
-  std::printf("%-34s %-44s %-26s %s\n", "figure", "measured", "target", "");
+  std::printf("%-36s %-44s %-26s %s\n", "figure", "measured", "target", "");
   for (const FrameRow& row : frames) {
     const double ratio = row.window / row.headless;
     Row(row.name + " frames per second",
@@ -48,16 +48,20 @@ void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<Session
                row.pictures),
         "<= 100 ms", row.firstPictureMs <= 100);
   }
-  const SessionRow& plot = sessions.back();
-  if (idleSeconds > 0 && plot.runs.front().idlePercent) {
-    const SessionFigures& run = plot.runs.front();
-    Row(plot.name + " processor while waiting",
+  // lifegame and trigstudy show a frame again and again, funcplot waits for a key: either way a
+  // program left alone should cost next to nothing.
+  for (const SessionRow& row : sessions) {
+    if (idleSeconds <= 0) break;
+    if (!row.runs.front().idlePercent) {
+      Row(row.name + " processor left alone", "not measured: its first start failed",
+          "< 1 % of a processor", false);
+      continue;
+    }
+    const SessionFigures& run = row.runs.front();
+    Row(row.name + " processor left alone",
         Format("%.2f %% over %.0f s (X server %.2f %%)", *run.idlePercent, idleSeconds,
                run.idleServerPercent),
         "< 1 % of a processor", *run.idlePercent < 1);
-  } else if (idleSeconds > 0) {
-    Row(plot.name + " processor while waiting", "not measured: its first start failed",
-        "< 1 % of a processor", false);
   }
   for (const SessionRow& row : sessions) {
     // ru_maxrss counts kilobytes of 1024 bytes; a megabyte here is a million bytes.

@@ -1,5 +1,5 @@
 // Figures of the programs in the real SDL window under an X server: frame rates beside the
-// headless window, time to the first picture, processor time while waiting, peak memory.
+// headless window, time to the first picture, processor time while left alone, peak memory.
 // It prints figures and never judges speed by its exit status: 1 means it could not measure.
 
 #include <unistd.h>
@@ -204,8 +204,7 @@ int main(int argc, char** argv) {
   };
   std::vector<SessionRow> sessions(programs.size());
   for (std::size_t i = 0; i < programs.size(); ++i) {
-    const int idle = programs[i].name == "funcplot" ? options.idleSeconds : 0;
-    if (!MeasureSessions(programs[i], options.starts, idle, *display, sessions[i])) {
+    if (!MeasureSessions(programs[i], options.starts, options.idleSeconds, *display, sessions[i])) {
       return Fail(sessions[i].failures.back());
     }
   }

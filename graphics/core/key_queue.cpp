@@ -2,11 +2,19 @@
 
 namespace graphics {
 
-void KeyQueue::PushKey(std::uint8_t code) { Push({code}); }
+void KeyQueue::Push(KeyCode key) {
+  if (key.twoCodes) {
+    PushTwoCodeKey(key.code);
+  } else {
+    PushKey(key.code);
+  }
+}
 
-void KeyQueue::PushTwoCodeKey(std::uint8_t code) { Push({0, code}); }
+void KeyQueue::PushKey(std::uint8_t code) { PushCodes({code}); }
 
-void KeyQueue::Push(std::initializer_list<std::uint8_t> codes) {
+void KeyQueue::PushTwoCodeKey(std::uint8_t code) { PushCodes({keys::kTwoCodePrefix, code}); }
+
+void KeyQueue::PushCodes(std::initializer_list<std::uint8_t> codes) {
   {
     std::lock_guard lock(mutex_);
     while (!codes_.empty() && codes_.size() + codes.size() > kCapacity) {

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 
+#include "graphics/core/key_codes.h"
+
 namespace graphics {
 
 // The keyboard queue: bytes filled by the window's thread and taken by the program's thread.
@@ -16,6 +18,8 @@ class KeyQueue {
  public:
   static constexpr std::size_t kCapacity = 31;
 
+  // Queues a whole key as the translation gives it: its one code, or 0 followed by its code.
+  void Push(KeyCode key);
   void PushKey(std::uint8_t code);
   // Queues 0 followed by the code, as one key.
   void PushTwoCodeKey(std::uint8_t code);
@@ -32,7 +36,7 @@ class KeyQueue {
     std::uint8_t value;
     bool startsKey;
   };
-  void Push(std::initializer_list<std::uint8_t> codes);
+  void PushCodes(std::initializer_list<std::uint8_t> codes);
 
   mutable std::mutex mutex_;
   std::condition_variable arrived_;

@@ -11,7 +11,7 @@ struct ShownColour {
   Rgb shown;
 };
 
-TEST(PaletteTest, NamedColoursShowAsTheirNearestEntry) {
+TEST(Palette, NamedColoursShowAsTheirNearestEntry) {
   const ShownColour cases[] = {
       {"white", kWhite, {252, 252, 252}},
       {"red", kRed, {252, 0, 0}},
@@ -29,7 +29,7 @@ TEST(PaletteTest, NamedColoursShowAsTheirNearestEntry) {
   }
 }
 
-TEST(PaletteTest, EqualDistancesGoToTheLowestIndex) {
+TEST(Palette, EqualDistancesGoToTheLowestIndex) {
   const Palette& palette = DefaultPalette();
   // White and black each occur three times or more (classic colours, grey ramp, unused tail).
   EXPECT_EQ(NearestPaletteIndex(palette, {252, 252, 252}), 15);
@@ -37,20 +37,20 @@ TEST(PaletteTest, EqualDistancesGoToTheLowestIndex) {
   EXPECT_EQ(NearestPaletteIndex(palette, {1, 1, 1}), 0);
 }
 
-TEST(PaletteTest, PaletteNumberStandsForItselfEvenWhenAnEarlierEntryIsEqual) {
+TEST(Palette, PaletteNumberStandsForItselfEvenWhenAnEarlierEntryIsEqual) {
   const Palette& palette = DefaultPalette();
   EXPECT_EQ(PaletteIndexOf(palette, PaletteColour{31}), 31);
   EXPECT_EQ(PaletteIndexOf(palette, PaletteColour{255}), 255);
 }
 
-TEST(PaletteTest, ClassicColoursKeepTheirValues) {
+TEST(Palette, ClassicColoursKeepTheirValues) {
   const Palette& palette = DefaultPalette();
   EXPECT_EQ(palette[6], (Rgb{168, 84, 0}));  // brown, not dark yellow
   EXPECT_EQ(palette[9], (Rgb{132, 132, 252}));
   EXPECT_EQ(palette[15], (Rgb{252, 252, 252}));
 }
 
-TEST(PaletteTest, GreyRampRisesFromBlackToWhite) {
+TEST(Palette, GreyRampRisesFromBlackToWhite) {
   const Palette& palette = DefaultPalette();
   EXPECT_EQ(palette[16], (Rgb{0, 0, 0}));
   EXPECT_EQ(palette[31], (Rgb{252, 252, 252}));
@@ -61,7 +61,7 @@ TEST(PaletteTest, GreyRampRisesFromBlackToWhite) {
   }
 }
 
-TEST(PaletteTest, HueRingsRunFromBlueThroughMagentaRedYellowGreenAndCyan) {
+TEST(Palette, HueRingsRunFromBlueThroughMagentaRedYellowGreenAndCyan) {
   const Palette& palette = DefaultPalette();
   struct Entry {
     int index;

@@ -11,13 +11,13 @@ using raster_detail::VisiblePart;
 
 std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern) {
   switch (style) {
-    case 1:
+    case kDottedLine:
       return 0x8888;
-    case 2:
+    case kCentreLine:
       return 0xFF18;
-    case 3:
+    case kDashedLine:
       return 0xF0F0;
-    case 4:
+    case kUserLine:
       return userPattern;
     default:
       return 0xFFFF;

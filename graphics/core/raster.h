@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "graphics/core/draw_styles.h"
 #include "graphics/core/page.h"
 #include "graphics/core/palette.h"
 
@@ -15,9 +16,9 @@ struct Pen {
   int thickness = 1;  // 1 or 3
 };
 
-// The 16-bit pattern of a line style: 0 solid 0xFFFF, 1 dotted 0x8888 (one pixel in four),
-// 2 centre 0xFF18 (a long dash, a gap, a dot, a gap), 3 dashed 0xF0F0 (four on, four off),
-// 4 the user pattern as given; any other style is solid.
+// The 16-bit pattern of a LineStyle: solid 0xFFFF, dotted 0x8888 (one pixel in four), centre
+// 0xFF18 (a long dash, a gap, a dot, a gap), dashed 0xF0F0 (four on, four off), the user line's
+// pattern as given; any other number is solid.
 std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern);
 
 // All coordinates below are page pixels and may lie far outside the page (up to 10^9 either way;

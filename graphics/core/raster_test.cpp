@@ -50,7 +50,7 @@ struct LineCase {
   std::string expected;
 };
 
-TEST(PlotLineTest, DrawsBresenhamPixelsWithBothEndPoints) {
+TEST(PlotLine, DrawsBresenhamPixelsWithBothEndPoints) {
   const LineCase cases[] = {
       {"horizontal", kThin, 2, 1, 9, 1,
        Rows({"............", "..########..", "............", "............", "............",
@@ -84,7 +84,7 @@ TEST(PlotLineTest, DrawsBresenhamPixelsWithBothEndPoints) {
 // The thin solid line against its contract, pixel by pixel, for every pair of end points on a
 // grid that reaches past the page on all sides: walked from the lower major coordinate, pixel i
 // at minor offset floor((2 i minorLength + length) / (2 length)), only the visible ones set.
-TEST(PlotLineTest, ThinSolidLinesOnAndAcrossThePageSetExactlyTheirVisibleBresenhamPixels) {
+TEST(PlotLine, ThinSolidLinesOnAndAcrossThePageSetExactlyTheirVisibleBresenhamPixels) {
   const auto reference = [](Page& page, int x1, int y1, int x2, int y2) {
     const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
     int major1 = xMajor ? x1 : y1, minor1 = xMajor ? y1 : x1;
@@ -114,7 +114,7 @@ TEST(PlotLineTest, ThinSolidLinesOnAndAcrossThePageSetExactlyTheirVisibleBresenh
         }
 }
 
-TEST(PlotLineTest, GivesTheSamePixelsWhicheverEndComesFirst) {
+TEST(PlotLine, GivesTheSamePixelsWhicheverEndComesFirst) {
   const int lines[][4] = {{0, 0, 11, 7}, {0, 0, 2, 1}, {1, 7, 10, 2}, {3, 0, 8, 7}, {0, 5, 11, 0}};
   for (const auto& l : lines) {
     Page forward = TinyPage(), backward = TinyPage();
@@ -125,7 +125,7 @@ TEST(PlotLineTest, GivesTheSamePixelsWhicheverEndComesFirst) {
   }
 }
 
-TEST(PlotLineTest, PatternStartsAtTheFirstEndAndItsGapsLeaveThePixelsBeneath) {
+TEST(PlotLine, PatternStartsAtTheFirstEndAndItsGapsLeaveThePixelsBeneath) {
   Page page = TinyPage(20, 4);
   Fill(page, kBeneath);
   const Pen dashed{kInk, 0xE0C0, 1};                     // 3 on, 5 off, 2 on, 6 off
@@ -137,7 +137,7 @@ TEST(PlotLineTest, PatternStartsAtTheFirstEndAndItsGapsLeaveThePixelsBeneath) {
                                  "###11111111111111111", "11111111111111111111"}));
 }
 
-TEST(PlotBoxOutlineTest, DrawsFourSidesThroughBothCornersAndLeavesTheInside) {
+TEST(PlotBoxOutline, DrawsFourSidesThroughBothCornersAndLeavesTheInside) {
   const int corners[][4] = {{2, 1, 8, 5}, {8, 5, 2, 1}, {2, 5, 8, 1}, {8, 1, 2, 5}};
   for (const auto& c : corners) {
     Page page = TinyPage();
@@ -149,7 +149,7 @@ TEST(PlotBoxOutlineTest, DrawsFourSidesThroughBothCornersAndLeavesTheInside) {
   }
 }
 
-TEST(PlotBoxOutlineTest, ThickCornersAreSquareAndFlatBoxesAreLines) {
+TEST(PlotBoxOutline, ThickCornersAreSquareAndFlatBoxesAreLines) {
   Page page = TinyPage();
   PlotBoxOutline(page, WholePage(page), kThick, 2, 1, 7, 5);
   PlotBoxOutline(page, WholePage(page), kThin, 10, 1, 10, 6);
@@ -158,7 +158,7 @@ TEST(PlotBoxOutlineTest, ThickCornersAreSquareAndFlatBoxesAreLines) {
                                  ".########.#.", ".########.#.", ".########.#.", "...........#"}));
 }
 
-TEST(PlotFilledBoxTest, FillsInclusiveBoxWithCornersInAnyOrder) {
+TEST(PlotFilledBox, FillsInclusiveBoxWithCornersInAnyOrder) {
   Page page = TinyPage();
   PlotFilledBox(page, WholePage(page), kInk, 5, 4, 2, 1);
   PlotFilledBox(page, WholePage(page), 2, 9, 6, 9, 6);
@@ -166,7 +166,7 @@ TEST(PlotFilledBoxTest, FillsInclusiveBoxWithCornersInAnyOrder) {
                                  "..####......", "............", ".........2..", "............"}));
 }
 
-TEST(PlotCircleTest, SmallCirclesHaveExactExtents) {
+TEST(PlotCircle, SmallCirclesHaveExactExtents) {
   struct CircleCase {
     int radius;
     Pen pen;
@@ -206,7 +206,7 @@ void FloodUnlit(const Page& page, std::vector<bool>& reached, int x, int y) {
   }
 }
 
-TEST(PlotCircleTest, LargerCirclesAreSymmetricClosedAndReachExactlyTheirRadius) {
+TEST(PlotCircle, LargerCirclesAreSymmetricClosedAndReachExactlyTheirRadius) {
   for (int radius : {5, 17, 50, 127}) {
     for (const Pen& pen : {kThin, kThick}) {
       const int size = 2 * radius + 5, c = radius + 2;
@@ -241,7 +241,7 @@ TEST(PlotCircleTest, LargerCirclesAreSymmetricClosedAndReachExactlyTheirRadius) 
   }
 }
 
-TEST(PlotCircleTest, ThickCircleCoversTheThreeThinRings) {
+TEST(PlotCircle, ThickCircleCoversTheThreeThinRings) {
   for (int radius : {1, 4, 30, 127}) {
     const int size = 2 * radius + 5, c = radius + 2;
     Page thick = TinyPage(size, size);
@@ -278,7 +278,7 @@ const std::vector<NamedDrawing>& SampleDrawings() {
   return drawings;
 }
 
-TEST(ClippingTest, DrawsExactlyTheUnclippedPixelsInsideTheClipRectangle) {
+TEST(Clipping, DrawsExactlyTheUnclippedPixelsInsideTheClipRectangle) {
   const ClipRect clip{3, 2, 8, 5};
   for (const NamedDrawing& d : SampleDrawings()) {
     Page full = TinyPage(), clipped = TinyPage();
@@ -296,7 +296,7 @@ TEST(ClippingTest, DrawsExactlyTheUnclippedPixelsInsideTheClipRectangle) {
   }
 }
 
-TEST(ClippingTest, AnEmptyClipRectangleDrawsNothing) {
+TEST(Clipping, AnEmptyClipRectangleDrawsNothing) {
   for (const ClipRect& empty :
        {ClipRect{5, 2, 4, 6}, ClipRect{2, 5, 9, 4}, ClipRect{20, 0, 30, 7}}) {
     for (const NamedDrawing& d : SampleDrawings()) {
@@ -309,7 +309,7 @@ TEST(ClippingTest, AnEmptyClipRectangleDrawsNothing) {
 
 // A line drawn with far-away coordinates must show exactly the part of the whole line that a page
 // big enough to hold all of it would show, dash phase included.
-TEST(ClippingTest, FarAwayLinesShowExactlyTheirVisiblePart) {
+TEST(Clipping, FarAwayLinesShowExactlyTheirVisiblePart) {
   const Pen dashed{kInk, 0xF3C1, 1};
   struct FarLine {
     int x1, y1, x2, y2;
@@ -331,7 +331,7 @@ TEST(ClippingTest, FarAwayLinesShowExactlyTheirVisiblePart) {
   }
 }
 
-TEST(ClippingTest, FarAwayDiagonalsAndShapesTouchOnlyThePage) {
+TEST(Clipping, FarAwayDiagonalsAndShapesTouchOnlyThePage) {
   Page page = TinyPage();
   PlotLine(page, WholePage(page), kThin, -40000, -40000, 40000, 40000);
   PlotLine(page, WholePage(page), kThin, 40000, -39990, -40000, 40010);    // x + y = 10
@@ -343,7 +343,7 @@ TEST(ClippingTest, FarAwayDiagonalsAndShapesTouchOnlyThePage) {
                                  "#...#.#.....", "#....#......", "#22222222222", "#22222222222"}));
 }
 
-TEST(ConvertToArgbTest, MapsEveryPixelThroughThePaletteAndKeepsThePitch) {
+TEST(ConvertToArgb, MapsEveryPixelThroughThePaletteAndKeepsThePitch) {
   Page page = TinyPage(3, 2);
   page.At(0, 0) = 9;
   page.At(2, 1) = 255;
@@ -360,7 +360,7 @@ TEST(ConvertToArgbTest, MapsEveryPixelThroughThePaletteAndKeepsThePitch) {
 // Boxes and solid outlines of every span length from 1 to 40, at every offset mod 16, clipped on
 // each side or not, against a pixel-by-pixel reference: the wide stores of a span must cover it
 // exactly and leave the pixels beside it.
-TEST(ClippingTest, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
+TEST(Clipping, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
   struct Box {
     int left, top, right, bottom;
   };
@@ -406,8 +406,13 @@ TEST(ClippingTest, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
 
 // Rows made to take every way through the conversion: runs longer than a block, one colour, two
 // colours, indices within one group of 16 entries, indices from anywhere, and a width that leaves
-// a remainder; every path this processor can take must equal the plain table.
-TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
+// a remainder; each path must equal the plain table, and a path this processor cannot take is
+// reported as skipped.
+class ConvertToArgbPath : public testing::TestWithParam<raster_detail::ArgbPath> {};
+
+TEST_P(ConvertToArgbPath, EveryKindOfRowMatchesThePlainTable) {
+  const raster_detail::ArgbPath path = GetParam();
+  if (!raster_detail::ArgbPathAvailable(path)) GTEST_SKIP() << "this processor lacks the path";
   Palette palette;
   for (int i = 0; i < 256; ++i)
     palette[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7)};
@@ -438,19 +443,26 @@ TEST(ConvertToArgbTest, EveryKindOfRowMatchesThePlainTable) {
       expected[std::size_t(y) * pitch + x] =
           0xFF000000u | std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
     }
-  using raster_detail::ArgbPath;
-  for (ArgbPath path : {ArgbPath::kPortable, ArgbPath::kAvx2, ArgbPath::kAvx512}) {
-    if (!raster_detail::ArgbPathAvailable(path)) continue;
-    std::vector<std::uint32_t> out(expected.size(), 0x12345678);
-    raster_detail::ConvertToArgbWith(path, page, palette, out.data(), pitch);
-    for (int y = 0; y < page.height; ++y)
-      EXPECT_TRUE(std::equal(out.begin() + y * pitch, out.begin() + (y + 1) * pitch,
-                             expected.begin() + y * pitch))
-          << "row " << y << " path " << int(path);
-  }
+  std::vector<std::uint32_t> out(expected.size(), 0x12345678);
+  raster_detail::ConvertToArgbWith(path, page, palette, out.data(), pitch);
+  for (int y = 0; y < page.height; ++y)
+    EXPECT_TRUE(std::equal(out.begin() + y * pitch, out.begin() + (y + 1) * pitch,
+                           expected.begin() + y * pitch))
+        << "row " << y;
 }
 
-TEST(PatternOfStyleTest, SolidAndUserPatternsAndVisibleDashes) {
+std::string PathName(const testing::TestParamInfo<raster_detail::ArgbPath>& info) {
+  constexpr const char* kNames[] = {"Portable", "Avx2", "Avx512"};
+  return kNames[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPath, ConvertToArgbPath,
+                         testing::Values(raster_detail::ArgbPath::kPortable,
+                                         raster_detail::ArgbPath::kAvx2,
+                                         raster_detail::ArgbPath::kAvx512),
+                         PathName);
+
+TEST(PatternOfStyle, SolidAndUserPatternsAndVisibleDashes) {
   EXPECT_EQ(PatternOfStyle(0, 0x1234), 0xFFFF);
   EXPECT_EQ(PatternOfStyle(4, 0x1234), 0x1234);
   // Dotted, centre and dashed lines start with a pixel and have gaps, each its own.

@@ -5,16 +5,17 @@
 #include <span>
 #include <string_view>
 
+#include "graphics/core/draw_styles.h"
 #include "graphics/core/page.h"
 
 namespace graphics {
 
 struct TextStyle {
-  int font = 0;        // font 3 is Liberation Sans (Arial's metrics); every font number uses it
-  int direction = 0;   // 0 horizontal, 1 vertical reading upwards
-  int size = 2;        // the character cell is 8 * size pixels high (size taken within 1 .. 10)
-  int horizontal = 0;  // anchor: 0 left end, 1 centre, 2 right end
-  int vertical = 0;    // anchor: 0 top of the cell, 1 bottom of the cell, 2 baseline
+  int font = 0;                     // every font number draws the embedded Liberation Sans
+  int direction = kHorizontalText;  // TextDirection
+  int size = 2;  // the character cell is 8 * size pixels high (size taken within 1 .. 10)
+  int horizontal = kLeftEnd;  // HorizontalAnchor
+  int vertical = kCellTop;    // VerticalAnchor
 };
 
 // How text is placed. Each character's glyph is drawn at the pen, which then moves on by the

@@ -80,7 +80,7 @@ void DrawAnchoredTexts(Platform& p) {
       p.DrawTextAt(x, y, "Anchor " + std::to_string(horizontal) + "," + std::to_string(vertical));
     }
   }
-  p.SetTextAnchor(0, 0);
+  p.SetTextAnchor(kLeftEnd, kCellTop);
 }
 
 void DrawSwatches(Platform& p) {
@@ -94,9 +94,9 @@ void DrawSwatches(Platform& p) {
     p.FillBox(std::int16_t(20 + 48 * i), 450, std::int16_t(60 + 48 * i), 480);
   }
   p.SetPenColour(kLightGrey);
-  p.SetTextFont(0, 1, 2);
+  p.SetTextFont(0, kUpwardText, 2);
   p.DrawTextAt(776, 596, "upwards");
-  p.SetTextFont(0, 0, 2);
+  p.SetTextFont(0, kHorizontalText, 2);
 }
 
 void DrawPicture(Platform& p, const DemoInput& input) {
@@ -125,7 +125,7 @@ void DrawPicture(Platform& p, const DemoInput& input) {
 int RunPlatformDemo(Platform& platform) {
   std::int16_t driver = kDriver256Colours, mode = kMode800x600;
   if (!OpenGraphWindowOrReport(platform, driver, mode, "PLATFORM DEMO")) return 1;
-  platform.SetTextFont(0, 0, 2);
+  platform.SetTextFont(0, kHorizontalText, 2);
 
   DemoInput input;
   std::optional<DemoInput> drawn;

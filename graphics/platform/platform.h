@@ -5,23 +5,13 @@
 #include <string_view>
 
 #include "graphics/core/colour.h"
+#include "graphics/core/draw_styles.h"
 
 namespace graphics {
 
 // Driver and mode codes that open the 800 x 600 surface with a 256-entry palette.
 inline constexpr std::int16_t kDriver256Colours = 3;
 inline constexpr std::int16_t kMode800x600 = 6;
-
-// Line styles of SetPenStyle; kUserLine takes its 16-bit pattern from the pattern argument.
-enum LineStyle : std::int16_t {
-  kSolidLine = 0,
-  kDottedLine = 1,
-  kCentreLine = 2,
-  kDashedLine = 3,
-  kUserLine = 4
-};
-// Fill patterns of SetFillPattern: empty fills with the background colour.
-enum FillPatternKind : std::int16_t { kEmptyFill = 0, kSolidFill = 1 };
 
 struct OpenStatus {
   bool opened = false;
@@ -45,7 +35,11 @@ class Platform {
 
   // Pages 0 to 3; other numbers are ignored.
   virtual void SetDrawPage(std::int16_t page) = 0;
-  // Returns at once; the window shows that page from then on.
+  // The window shows that page from then on. Returns at once, unless the page holds the picture
+  // already on show, no input (pointer, button, key, close request) arrived and no key was taken
+  // since the last call: a window on a screen then waits for input, one refresh at first and
+  // longer while nothing changes, up to a quarter of a second (IdlePacing); any input ends the
+  // wait. The headless window and the call recorder never wait.
   virtual void SetShownPage(std::int16_t page) = 0;
   // The whole draw page becomes the background colour, whatever the drawing area.
   virtual void ClearScreen() = 0;
@@ -76,15 +70,18 @@ class Platform {
   // the current position is unchanged.
   virtual void DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) = 0;
 
-  // size n: a character cell 8 * n pixels high; direction 0 horizontal, 1 vertical (upwards).
+  // font: kSansSerifFont (every number draws the same font); direction: TextDirection; size n: a
+  // character cell 8 * n pixels high.
   virtual void SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) = 0;
-  // horizontal: 0 left end, 1 centre, 2 right end; vertical: 0 top, 1 bottom, 2 baseline.
+  // horizontal: HorizontalAnchor (left end, centre, right end); vertical: VerticalAnchor (the
+  // cell's top, its bottom, the baseline).
   virtual void SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) = 0;
-  // Draws the text in the pen colour, without a background box; the current position becomes (x,
-  // y).
+  // Draws the text in the pen colour, without a background box; the current position becomes
+  // (x, y).
   virtual void DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) = 0;
 
-  // True when a key code waits; never waits and takes nothing.
+  // True when a key code waits; never waits and takes nothing (the programs poll it once a frame,
+  // after SetShownPage, which does the waiting).
   virtual bool KeyWaiting() = 0;
   // Takes the next key code, waiting for one without using the processor.
   virtual std::uint8_t NextKey() = 0;

@@ -77,8 +77,11 @@ OpenStatus WindowedPlatform::OpenGraphWindow(std::int16_t& driver, std::int16_t&
                                              std::string_view caption) {
   if (std::string reason = CheckModeCodes(driver, mode); !reason.empty()) return {false, reason};
   CloseGraphWindow();
+  // The window's thread serves keys from the moment the window opens, before this thread hears
+  // the answer: the queue is emptied now, so that the first keys are kept.
+  Keys().Clear();
   OpenStatus status = mailbox_.Ask(Request::kOpen, std::string(caption));
-  if (status.opened) ResetForOpen();
+  if (status.opened) ResetDrawingForOpen();
   return status;
 }
 
@@ -86,6 +89,21 @@ void WindowedPlatform::CloseGraphWindow() {
   if (!IsOpen()) return;
   MarkClosed();
   mailbox_.Ask(Request::kClose);
+}
+
+void WindowedPlatform::SetShownPage(std::int16_t page) {
+  SurfacePlatform::SetShownPage(page);
+  // Input since the last frame is news the program has yet to draw, and a key taken since may
+  // have more behind it, so the comparison is left out; input during the wait counts for the next
+  // frame.
+  const std::uint64_t inputs = inputs_.Rings();
+  const std::size_t keys = Keys().Size();
+  const bool quiet =
+      IsOpen() && inputs == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
+  inputsSeen_ = inputs;
+  keysSeen_ = keys;
+  if (const std::chrono::microseconds wait = pacing_.Next(quiet); wait.count() > 0)
+    inputs_.WaitPast(inputs, wait);
 }
 
 void WindowedPlatform::ShownPictureChanged() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "graphics/platform/idle_pacing.h"
+#include "graphics/platform/input_bell.h"
 #include "graphics/platform/surface_platform.h"
 
 namespace graphics {
@@ -42,10 +44,14 @@ class WindowedPlatform final : public SurfacePlatform {
   OpenStatus OpenGraphWindow(std::int16_t& driver, std::int16_t& mode,
                              std::string_view caption) override;
   void CloseGraphWindow() override;
+  // Waits on a repeated picture as the interface describes.
+  void SetShownPage(std::int16_t page) override;
 
   // For the window's thread, just before it copies the shown page: a change made during the copy
   // asks for another picture.
   void PictureTaken() { pictureChanged_.store(false); }
+  // For the window's thread, after it has passed on input of any kind: ends a wait for it.
+  void InputArrived() { inputs_.Ring(); }
 
  protected:
   void ShownPictureChanged() override;
@@ -54,6 +60,10 @@ class WindowedPlatform final : public SurfacePlatform {
   WindowService& service_;
   Mailbox& mailbox_;
   std::atomic<bool> pictureChanged_{false};
+  InputBell inputs_;
+  std::uint64_t inputsSeen_ = 0;  // as of the last SetShownPage
+  std::size_t keysSeen_ = 0;      // codes in the queue then
+  IdlePacing pacing_;
 };
 
 // Runs the program on a second thread while this thread serves its window through the service,

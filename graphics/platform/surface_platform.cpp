@@ -13,6 +13,11 @@ SurfacePlatform::SurfacePlatform() : palette_(DefaultPalette()) {}
 SurfacePlatform::~SurfacePlatform() = default;
 
 void SurfacePlatform::ResetForOpen() {
+  keys_.Clear();
+  ResetDrawingForOpen();
+}
+
+void SurfacePlatform::ResetDrawingForOpen() {
   {
     std::lock_guard lock(pagesMutex_);
     for (Page& page : pages_) std::fill(page.pixels.begin(), page.pixels.end(), kBackground);
@@ -21,8 +26,8 @@ void SurfacePlatform::ResetForOpen() {
     state_.pen.pattern = PatternOfStyle(kSolidLine, 0xFFFF);
     state_.fillColour = state_.pen.colour;
   }
-  keys_.Clear();
   open_ = true;
+  shownDrawnOn_ = true;
   ShownPictureChanged();
 }
 
@@ -37,11 +42,19 @@ void SurfacePlatform::SetDrawPage(std::int16_t page) {
 
 void SurfacePlatform::SetShownPage(std::int16_t page) {
   if (page < 0 || page >= kPageCount) return;
+  shownBefore_ = state_.shownPage;
+  shownBeforeDrawnOn_ = shownDrawnOn_;
+  shownDrawnOn_ = false;
   {
     std::lock_guard lock(pagesMutex_);
     state_.shownPage = page;
   }
   if (open_) ShownPictureChanged();
+}
+
+bool SurfacePlatform::ShownPictureRepeats() const {
+  if (shownBefore_ == state_.shownPage) return !shownBeforeDrawnOn_;
+  return pages_[std::size_t(shownBefore_)].pixels == pages_[std::size_t(state_.shownPage)].pixels;
 }
 
 ClipRect SurfacePlatform::ClipOfArea() const {
@@ -90,6 +103,7 @@ __attribute__((noinline)) void SurfacePlatform::DrawOnShownPage(Drawing drawing)
     std::lock_guard lock(pagesMutex_);
     drawing(DrawPageRef(), state_.clipRect);
   }
+  shownDrawnOn_ = true;
   ShownPictureChanged();
 }
 
@@ -203,7 +217,7 @@ void SurfacePlatform::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t ra
 
 void SurfacePlatform::SetTextFont(std::int16_t font, std::int16_t direction, std::int16_t size) {
   state_.text.font = font;
-  state_.text.direction = direction == 1 ? 1 : 0;
+  state_.text.direction = direction == kUpwardText ? kUpwardText : kHorizontalText;
   state_.text.size = std::clamp<int>(size, 1, 10);
 }
 

@@ -73,12 +73,20 @@ class SurfacePlatform : public Platform {
   PointerState& Pointer() { return pointer_; }
 
  protected:
-  // Puts pages, palette and drawing state into their start values and lets drawing in.
+  // Empties the key queue, puts pages, palette and drawing state into their start values and lets
+  // drawing in.
   void ResetForOpen();
+  // The same but for the keys, for a window that delivers keys as soon as it opens: it empties the
+  // queue before it asks for the window instead.
+  void ResetDrawingForOpen();
   void MarkClosed();
   // Called on the program's thread whenever what the window should show has changed: the shown
   // page was switched, or something was drawn on it.
   virtual void ShownPictureChanged() {}
+  // Whether the last SetShownPage showed the picture that was on show before it: the page shown
+  // before holds the same pixels, or it was the same page, not drawn on since. On the program's
+  // thread; compares whole pages, so only for windows that wait on a repeated picture.
+  bool ShownPictureRepeats() const;
 
  private:
   struct DrawState {
@@ -90,8 +98,8 @@ class SurfacePlatform : public Platform {
     TextStyle text;
     int areaX1 = 0, areaY1 = 0, areaX2 = kSurfaceWidth - 1, areaY2 = kSurfaceHeight - 1;
     bool clip = false;
-    ClipRect
-        clipRect;  // the clip of the area above, kept so that drawing calls need not rebuild it
+    // The clip of the area above, kept so that drawing calls need not rebuild it.
+    ClipRect clipRect;
     int currentX = 0, currentY = 0;
   };
 
@@ -121,6 +129,11 @@ class SurfacePlatform : public Platform {
   const Palette& palette_;
   std::array<NamedSlot, 1 << kNamedSlotBits> namedIndices_{};
   DrawState state_;
+  // The page on show before the last SetShownPage, and whether the page on show was drawn on
+  // then and now, since it was shown.
+  int shownBefore_ = 0;
+  bool shownBeforeDrawnOn_ = true;
+  bool shownDrawnOn_ = true;
   TextRenderer text_;
   KeyQueue keys_;
   PointerState pointer_;

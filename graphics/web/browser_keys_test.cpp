@@ -17,7 +17,7 @@ KeyCode One(std::uint8_t code) { return {false, code}; }
 KeyCode Two(std::uint8_t code) { return {true, code}; }
 
 // Each keydown alone, as the desktop's translation gives the same key.
-TEST(BrowserKeysTest, EachKeyGivesTheDesktopsCodes) {
+TEST(BrowserKeys, EachKeyGivesTheDesktopsCodes) {
   const std::vector<Case> cases = {
       {{"a", "KeyA"}, {One('a')}},
       {{"A", "KeyA"}, {One('A')}},               // Shift, or Caps Lock
@@ -65,7 +65,7 @@ TEST(BrowserKeysTest, EachKeyGivesTheDesktopsCodes) {
 }
 
 // Auto-repeat gives repeated keydowns: each one gives its codes again, nothing is held back.
-TEST(BrowserKeysTest, RepeatedKeydownsEachGiveTheirCodes) {
+TEST(BrowserKeys, RepeatedKeydownsEachGiveTheirCodes) {
   KeyTranslator translator;
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(KeyCodesOf(translator, {"x", "KeyX"}), std::vector{One('x')});

@@ -1,6 +1,8 @@
-// Writes the glyph table of the browser build: every character of the embedded font and its
+// Writes the glyph tables of the browser build: every character of the embedded font and its
 // .notdef box at every text size, rasterised by this build's FreeType source, so that the
-// browser draws exactly the desktop's glyph pixels. Usage: glyph_bake <output file>
+// browser draws exactly the desktop's glyph pixels; and the same for the ASCII characters alone,
+// which is all the programs' own texts need and comes with the module, while the whole table
+// follows the first picture. Usage: glyph_bake <whole table> <ASCII table>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -31,20 +33,8 @@ std::vector<unsigned char> BitmapOf(const Glyph& glyph) {
   return bits;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  static_assert(std::endian::native == std::endian::little);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: glyph_bake <output file>\n");
-    return 2;
-  }
-  std::unique_ptr<GlyphSource> source = MakeGlyphSource(EmbeddedFont());
-  if (!source->Usable()) {
-    std::fprintf(stderr, "glyph_bake: the embedded font cannot be read\n");
-    return 1;
-  }
-  const std::vector<char32_t> characters = source->Characters();
+// The table of the characters given, in baked_glyphs_format.h's layout.
+std::vector<char> TableOf(GlyphSource& source, const std::vector<char32_t>& characters) {
   std::vector<char> out, bitmaps;
   baked_glyphs::Header header{};
   std::memcpy(header.magic, baked_glyphs::kMagic, sizeof header.magic);
@@ -54,7 +44,7 @@ int main(int argc, char** argv) {
 
   std::vector<SizeMetrics> metrics;
   for (int size = 1; size <= baked_glyphs::kSizes; ++size) {
-    metrics.push_back(source->Metrics(8 * size));
+    metrics.push_back(source.Metrics(8 * size));
     Append(out, std::int32_t(metrics.back().cellHeight));
     Append(out, std::int32_t(metrics.back().pixelSize));
     Append(out, std::int32_t(metrics.back().baseline));
@@ -64,7 +54,7 @@ int main(int argc, char** argv) {
   all.push_back(0xFFFF);
   for (const SizeMetrics& m : metrics) {
     for (char32_t c : all) {
-      const Glyph glyph = source->Rasterise(m, c);
+      const Glyph glyph = source.Rasterise(m, c);
       const std::vector<unsigned char> bits = BitmapOf(glyph);
       Append(out,
              baked_glyphs::Entry{std::int16_t(glyph.left), std::int16_t(glyph.top),
@@ -74,11 +64,35 @@ int main(int argc, char** argv) {
     }
   }
   out.insert(out.end(), bitmaps.begin(), bitmaps.end());
-  std::ofstream file(argv[1], std::ios::binary);
-  file.write(out.data(), std::streamsize(out.size()));
-  if (!file.flush()) {
-    std::fprintf(stderr, "glyph_bake: cannot write %s\n", argv[1]);
+  return out;
+}
+
+bool Write(const char* path, const std::vector<char>& table) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(table.data(), std::streamsize(table.size()));
+  if (file.flush()) return true;
+  std::fprintf(stderr, "glyph_bake: cannot write %s\n", path);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static_assert(std::endian::native == std::endian::little);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: glyph_bake <whole table> <ASCII table>\n");
+    return 2;
+  }
+  std::unique_ptr<GlyphSource> source = MakeGlyphSource(EmbeddedFont());
+  if (!source->Usable()) {
+    std::fprintf(stderr, "glyph_bake: the embedded font cannot be read\n");
     return 1;
   }
-  return 0;
+  const std::vector<char32_t> characters = source->Characters();
+  std::vector<char32_t> ascii;
+  for (char32_t c : characters)
+    if (c < 0x80) ascii.push_back(c);
+  return Write(argv[1], TableOf(*source, characters)) && Write(argv[2], TableOf(*source, ascii))
+             ? 0
+             : 1;
 }

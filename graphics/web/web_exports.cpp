@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "graphics/web/glyph_arrival.h"
 #include "graphics/web/web_window.h"
 
 namespace graphics {
@@ -48,4 +49,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tg_picture() {
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned tg_frames() { return graphics::TheWebWindow().Frames(); }
+
+// Room for the whole glyph table, which the script fills and hands over; kept for good.
+EMSCRIPTEN_KEEPALIVE unsigned char* tg_glyph_room(unsigned size) { return new unsigned char[size]; }
+EMSCRIPTEN_KEEPALIVE void tg_glyphs_arrived(const unsigned char* table, unsigned size) {
+  graphics::TakeWholeGlyphTable(table, size);
+}
 }

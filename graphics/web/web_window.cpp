@@ -2,13 +2,15 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/web/browser_keys.h"
+#include "graphics/web/glyph_arrival.h"
 
 namespace graphics {
 
-// The page's side of the window (web/site.js). The two waits return to the browser and come back
+// The page's side of the window (web/site.js). The waits return to the browser and come back
 // through Asyncify; only the functions on the way to them are instrumented
 // (web/asyncify_only.json).
 EM_JS(void, tg_window_opened, (const char* caption),
@@ -18,6 +20,11 @@ EM_ASYNC_JS(void, tg_give_turn, (bool pictureChanged),
             { await Module.tgWindow.giveTurn(pictureChanged); });
 EM_ASYNC_JS(void, tg_wait_for_key, (bool pictureChanged),
             { await Module.tgWindow.waitForKey(pictureChanged); });
+EM_ASYNC_JS(void, tg_wait_for_input, (bool pictureChanged, double milliseconds),
+            { await Module.tgWindow.waitForInput(pictureChanged, milliseconds); });
+// Text is drawn deep inside a program's frame, where no turn can be given (those functions are
+// not instrumented): the whole glyph table is then fetched at once.
+EM_JS(void, tg_fetch_glyphs_now, (), { Module.tgWindow.fetchGlyphsNow(); });
 
 OpenStatus WebWindow::OpenGraphWindow(std::int16_t& driver, std::int16_t& mode,
                                       std::string_view caption) {
@@ -38,9 +45,31 @@ void WebWindow::CloseGraphWindow() {
 }
 
 void WebWindow::SetShownPage(std::int16_t page) {
+  const bool paintPending = pictureChanged_;
   SurfacePlatform::SetShownPage(page);
   ++frames_;
-  YieldIfSliceOver();
+  // As in the desktop window: input since the last frame, or a key taken since, is news.
+  const std::size_t keys = Keys().Size();
+  const bool quiet =
+      IsOpen() && inputs_ == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
+  inputsSeen_ = inputs_;
+  keysSeen_ = keys;
+  const std::chrono::microseconds wait = pacing_.Next(quiet);
+  if (wait.count() == 0) {
+    YieldIfSliceOver();
+    return;
+  }
+  // The canvas already shows this picture, or will with the paint that is due.
+  pictureChanged_ = paintPending;
+  tg_wait_for_input(pictureChanged_, double(wait.count()) / 1000);
+  sliceStart_ = emscripten_get_now();
+}
+
+void WebWindow::DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) {
+  // The module brings the ASCII glyphs; any other character waits for the whole table.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  if (!ascii && !AllGlyphsPresent()) tg_fetch_glyphs_now();
+  SurfacePlatform::DrawTextAt(x, y, text);
 }
 
 bool WebWindow::KeyWaiting() {
@@ -61,14 +90,10 @@ std::uint8_t WebWindow::NextKey() {
 bool WebWindow::KeyDown(std::string_view key, std::string_view code, bool ctrl, bool alt) {
   if (!IsOpen()) return false;
   const std::vector<KeyCode> codes = KeyCodesOf(translator_, {key, code, ctrl, alt});
-  for (KeyCode c : codes) {
-    if (c.twoCodes) {
-      Keys().PushTwoCodeKey(c.code);
-    } else {
-      Keys().PushKey(c.code);
-    }
-  }
-  return !codes.empty();
+  for (KeyCode c : codes) Keys().Push(c);
+  if (codes.empty()) return false;
+  ++inputs_;
+  return true;
 }
 
 const std::uint8_t* WebWindow::PictureIfChanged() {

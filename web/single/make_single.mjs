@@ -16,6 +16,7 @@ const deferred = [];
 page = page.replace(/<link rel="stylesheet" href="([^"]+)">/g,
                     (_, file) => `<style>\n${read(file)}</style>`);
 page = page.replace(/<link rel="manifest"[^>]*>\n?/, '');
+page = page.replace(/<link rel="preload"[^>]*>\n?/g, '');
 page = page.replace(/<link rel="icon" href="([^"]+)" type="image\/png">/, (_, file) =>
   `<link rel="icon" href="data:image/png;base64,${readFileSync(join(site, file)).toString('base64')}">`);
 page = page.replace(/<script src="([^"]+)" defer><\/script>\n?/g, (_, file) => {
@@ -23,16 +24,16 @@ page = page.replace(/<script src="([^"]+)" defer><\/script>\n?/g, (_, file) => {
   return '';
 });
 // Deferred scripts run after the page is parsed, in order: after the page's last script.
-const wasm = readFileSync(join(site, 'programs.wasm')).toString('base64');
-const moduleCode = `window.tgModuleOptions = {wasmBinary: (() => {
-  const text = atob('${wasm}');
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
-})()};`;
-page = page.replace(/<script src="([^"]+)"><\/script>/g, (_, file) =>
-  (file === 'programs.js' ? script(moduleCode) + '\n' : '') + script(read(file)));
-page = page.replace('</body>', deferred.map(file => script(read(file))).join('\n') + '\n</body>');
+const base64 = file => readFileSync(join(site, file)).toString('base64');
+const moduleCode = `{
+  const bytes = text => Uint8Array.from(atob(text), c => c.charCodeAt(0));
+  window.tgModuleOptions = {wasmBinary: bytes('${base64('programs.wasm')}'),
+                            glyphs: bytes('${base64('glyphs.bin')}')};
+}`;
+const withModule = file =>
+  (file === 'programs.js' ? script(moduleCode) + '\n' : '') + script(read(file));
+page = page.replace(/<script src="([^"]+)"><\/script>/g, (_, file) => withModule(file));
+page = page.replace('</body>', deferred.map(withModule).join('\n') + '\n</body>');
 if (/<(script|link)[^>]+(src|href)="(?!data:|\?)/.test(page))
   throw new Error('a file of the site is still referred to, not included');
 writeFileSync(output, page);

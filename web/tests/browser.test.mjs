@@ -1,7 +1,8 @@
 // The site in real browsers (Debian's Chromium and Firefox ESR, driven by puppeteer-core), used
 // as a person would: mouse and keys through the browsers' input, the canvas read back and
-// compared with the desktop build's pictures for the same input. Figures (frame rates, time to
-// the first picture, input to picture) are printed and written to $TG_WEB_FIGURES, never judged.
+// compared with the desktop build's pictures for the same input. Figures (time to the first
+// picture, processor time left alone, generations with the right button held, input to picture)
+// are printed and written to $TG_WEB_FIGURES, never judged.
 //   SITE=<built site> FRAME_PRINTS=<desktop frame_prints> node --test browser.test.mjs
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -15,6 +16,7 @@ import puppeteer from 'puppeteer-core';
 import {serve} from '../serve.mjs';
 import {gifFrames} from './gif.mjs';
 import {desktopLifegame, desktopScenes, pictureHash} from './pictures.mjs';
+import {processorSeconds} from './process_tree.mjs';
 
 const kBrowsers = {
   chromium: {executablePath: process.env.CHROMIUM ?? '/usr/lib/chromium/chromium-headless-shell',
@@ -23,6 +25,8 @@ const kBrowsers = {
             headless: true},
 };
 const kFigureSeconds = Number(process.env.TG_FIGURE_SECONDS ?? 3);
+const kStarts = Number(process.env.TG_FIGURE_STARTS ?? 5);  // page loads for the first picture
+
 const figures = {};
 
 let server, origin, scenes;
@@ -75,12 +79,16 @@ class Tab {
             pick(this.box.top + y * this.box.height / 600, this.box.height / 600)];
   }
   frames() { return this.page.evaluate(() => tgStats.frames()); }
-  // Lets the program take n more frames and the canvas show a picture after them.
+  // Lets the program take the input so far: until it waits for more with its picture on the
+  // canvas, or, while its picture keeps changing (the right button held), for n more frames and
+  // a picture after them.
   async settle(n = 4) {
     const target = (await this.frames()) + n;
-    await this.page.waitForFunction(t => tgStats.frames() >= t, {}, target);
+    await this.page.waitForFunction(
+        t => tgStats.settled() || tgStats.frames() >= t || !tgStats.running, {}, target);
     const paints = await this.page.evaluate(() => tgStats.paints);
-    await this.page.waitForFunction(p => tgStats.paints > p || !tgStats.running, {}, paints);
+    await this.page.waitForFunction(
+        p => tgStats.settled() || tgStats.paints > p || !tgStats.running, {}, paints);
   }
   // The fingerprint of the canvas's pixels, taken in the page (only the fingerprint crosses the
   // protocol) from a one-to-one copy on a canvas made for reading back, so that the page's own
@@ -558,20 +566,48 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       await tab.close();
     });
 
-    test('figures: frame rates, first picture, input to picture', async () => {
+    test('figures: first picture, processor time left alone, generations with the right button, ' +
+         'input to picture', async () => {
       const result = figures[name] = {...figures[name]};
-      for (const program of ['lifegame', 'trigstudy']) {
-        const tab = await Tab.open(browser, program);
-        await tab.move(400, 300);
-        const start = await tab.page.evaluate(() => [performance.now(), tgStats.frames(), tgStats.paints]);
-        await new Promise(r => setTimeout(r, kFigureSeconds * 1000));
-        const end = await tab.page.evaluate(() => [performance.now(), tgStats.frames(), tgStats.paints]);
-        const seconds = (end[0] - start[0]) / 1000;
-        result[program] = {
-          framesPerSecond: Math.round((end[1] - start[1]) / seconds),
-          paintsPerSecond: Math.round((end[2] - start[2]) / seconds),
-          firstPictureMs: Math.round(await tab.page.evaluate(() => tgStats.firstPicture)),
+      const pause = ms => new Promise(r => setTimeout(r, ms));
+      for (const program of ['lifegame', 'trigstudy', 'funcplot']) {
+        const firsts = [];
+        let tab;
+        for (let start = 0; start < kStarts; ++start) {
+          if (tab) await tab.close();
+          tab = await Tab.open(browser, program);
+          firsts.push(await tab.page.evaluate(() => tgStats.firstPicture));
+        }
+        firsts.sort((a, b) => a - b);
+        const entry = result[program] = {
+          firstPictureMs: Math.round(firsts[firsts.length >> 1]),
+          firstPicturesMs: firsts.map(Math.round),
         };
+        // Left alone: the pointer away from the canvas, nothing pressed.
+        await pause(1000);
+        const taskTime = async () => (name === 'chromium' ? (await tab.page.metrics()).TaskDuration : 0);
+        const before = [performance.now(), await tab.frames(), processorSeconds(browser.process().pid),
+                        await taskTime()];
+        await pause(kFigureSeconds * 1000);
+        const after = [performance.now(), await tab.frames(), processorSeconds(browser.process().pid),
+                       await taskTime()];
+        const seconds = (after[0] - before[0]) / 1000;
+        entry.aloneFramesPerSecond = Number(((after[1] - before[1]) / seconds).toFixed(1));
+        entry.aloneBrowserPercent = Number((100 * (after[2] - before[2]) / seconds).toFixed(2));
+        if (name === 'chromium')
+          entry.aloneTabTaskPercent = Number((100 * (after[3] - before[3]) / seconds).toFixed(2));
+        if (program === 'lifegame') {
+          // Held, the right button steps one generation per frame.
+          await tab.move(cell(40), cell(30));
+          await tab.page.mouse.down({button: 'right'});
+          const start = await tab.page.evaluate(() => [performance.now(), tgStats.frames(), tgStats.paints]);
+          await pause(kFigureSeconds * 1000);
+          const end = await tab.page.evaluate(() => [performance.now(), tgStats.frames(), tgStats.paints]);
+          await tab.page.mouse.up({button: 'right'});
+          const held = (end[0] - start[0]) / 1000;
+          entry.rightButtonGenerationsPerSecond = Math.round((end[1] - start[1]) / held);
+          entry.rightButtonPaintsPerSecond = Math.round((end[2] - start[2]) / held);
+        }
         await tab.close();
       }
       // A click on a cell, timed from the browser's event to the paint that shows the cell.
@@ -602,17 +638,6 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       }
       result.clickToPictureMs = latencies.map(Math.round);
       await tab.close();
-      // The tab's main-thread work while funcplot waits for a key, as a share of the time (the
-      // DevTools protocol's task time: Chromium only).
-      if (name === 'chromium') {
-        const waiting = await Tab.open(browser, 'funcplot');
-        const busy = async () => (await waiting.page.metrics()).TaskDuration;
-        const [t0, w0] = [performance.now(), await busy()];
-        await new Promise(r => setTimeout(r, kFigureSeconds * 1000));
-        const [t1, w1] = [performance.now(), await busy()];
-        result.funcplotWaitingBusyPercent = Number((100 * (w1 - w0) * 1000 / (t1 - t0)).toFixed(2));
-        await waiting.close();
-      }
       console.log(name, JSON.stringify(result));
     });
   });

@@ -1,17 +1,21 @@
 // Prints a fingerprint of every picture the programs show for a fixed run of input, one line per
 // picture, so that the desktop build and the WebAssembly build (run by Node) can be compared line
 // by line: any pixel that the two builds' arithmetic or glyphs draw differently changes a line.
-//   frame_prints scenes          lifegame, trigstudy, funcplot and every glyph, frame by frame
+//   frame_prints scenes          lifegame, trigstudy, funcplot, formula slides and every glyph,
+//                                frame by frame
 //   frame_prints lifegame        lifegame under the commands on standard input (see RunScript)
 //   frame_prints speed           frames per second of lifegame and trigstudy, headless
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "funcplot/formula_slide.h"
 #include "funcplot/funcplot_screen.h"
 #include "graphics/core/embedded_font.h"
 #include "graphics/core/glyph_source.h"
@@ -126,6 +130,50 @@ void FuncplotScene(const std::string& scene, bool twoCodeFirst) {
     });
   }
   funcplot::RunFuncPlot(window);
+}
+
+// Slides of the user's formulas, in the written-out and the pupils' notation: the reader and its
+// values are the same code in both builds.
+void FormulaScene() {
+  using funcplot::PlotRange;
+  constexpr double pi = std::numbers::pi;
+  struct Case {
+    const char* text;
+    PlotRange x;
+    std::optional<PlotRange> y;
+  };
+  const Case cases[] = {
+      {"sin(x)/x", funcplot::kDefaultXRange, std::nullopt},
+      {"tan(x)", {-2 * pi, 2 * pi}, PlotRange{-3, 3}},
+      {"x^3 - 2*x", {-2, 2}, std::nullopt},
+      {"x\u00B3 - 2x", {-2, 2}, std::nullopt},
+      {"\u221A(x+1) + |x| - 2", funcplot::kDefaultXRange, std::nullopt},
+      {"sin(4\u03C0x) e^-x\u00B2", {-2, 2}, std::nullopt},
+      {"log(x) + 1/((x-2)(x+3))", {-5, 5}, PlotRange{-4, 4}},
+      {"rint(x) + sign(x)/2 + max(x, 1, -x)^0.5", funcplot::kDefaultXRange, std::nullopt},
+  };
+  std::vector<funcplot::FormulaSlide> slides;
+  for (const Case& c : cases) {
+    auto formula = funcplot::Formula::Parse(c.text);
+    if (!std::holds_alternative<funcplot::Formula>(formula)) {
+      std::printf("formulas cannot read %s\n", c.text);
+      return;
+    }
+    slides.push_back({c.text, std::get<funcplot::Formula>(formula), c.x, c.y,
+                      funcplot::FormulaColour(slides.size())});
+  }
+  std::vector<funcplot::SlideDrawing> drawings;
+  for (const funcplot::FormulaSlide& slide : slides) {
+    drawings.push_back([&slide](graphics::Platform& p) { funcplot::PlotFormulaSlide(p, slide); });
+  }
+  HeadlessWindow window;
+  for (std::size_t n = 1; n <= slides.size(); ++n) {
+    window.AtNextKey(int(n), [n](HeadlessWindow& w) {
+      Print("formulas", int(n), w);
+      w.PressKey(' ');
+    });
+  }
+  funcplot::SlideShow(drawings).Run(window);
 }
 
 // Every character of the font and a few it lacks, at every size, in both directions, page by page.
@@ -249,6 +297,7 @@ int main(int argc, char** argv) {
     TrigstudyScene();
     FuncplotScene("funcplot", false);
     FuncplotScene("funcplot-two-code", true);
+    FormulaScene();
     GlyphScene();
   } else if (mode == "lifegame") {
     RunScript(std::cin);

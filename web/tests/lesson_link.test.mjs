@@ -80,7 +80,6 @@ async function surfacePoint(page, x, y) {
   });
   return [Math.round(box[0] + (x + 0.5) * box[2]), Math.round(box[1] + (y + 0.5) * box[2])];
 }
-const formulasIn = page => page.evaluate(() => 'formulas' in tgLink.state());
 
 const kChosen = (process.env.TG_BROWSERS ?? 'chromium,firefox').split(',');
 for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.includes(n))) {
@@ -116,7 +115,6 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       ];
       for (const [query, program, args] of cases) {
         await openLink(page, query);
-        if (program === 'funcplot' && !(await formulasIn(page))) continue;
         assert.equal(await page.$('#link-message'), null, query);
         assert.equal(await pageHash(page), await pageHash(page, desktopPicture(program, args)),
                      query);
@@ -140,10 +138,8 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       states.push([await shareLink(page), await pageHash(page)]);
 
       await openLink(page, '?funcplot');
-      if (await formulasIn(page)) {
-        for (const key of ['a', 'b']) await nextSlide(page, key);
-        states.push([await shareLink(page), await pageHash(page)]);
-      }
+      for (const key of ['a', 'b']) await nextSlide(page, key);
+      states.push([await shareLink(page), await pageHash(page)]);
       for (const [link, hash] of states) {
         assert.ok(link.startsWith(origin), link);
         await openLink(page, link.slice(origin.length));
