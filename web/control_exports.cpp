@@ -33,7 +33,7 @@ EMSCRIPTEN_KEEPALIVE int tg_trig_pointer_x(double degrees) {
 EMSCRIPTEN_KEEPALIVE const CellPixels* tg_life_cell(int index) {
   if (index < 0 || index >= lifegame::kBoardSize) return nullptr;
   const lifegame::PixelBox box = lifegame::PixelsOf(
-      lifegame::BoxOfCell(lifegame::CellSize(lifegame::kSurfaceMaxX), index, index));
+      lifegame::BoxOfCell(lifegame::CellSize(lifegame::kLastColumn), index, index));
   cellPixels = {box.x1, box.x2, lifegame::CellMiddle(index)};
   return &cellPixels;
 }
