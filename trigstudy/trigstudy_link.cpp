@@ -14,7 +14,7 @@ std::string StatusText(std::uint16_t pointerX) {
   const TrigScene scene =
       MakeTrigScene(graphics::kSurfaceWidth - 1, graphics::kSurfaceHeight - 1, pointerX);
   const AngleTexts texts = AngleTextsOf(scene.angle);
-  return "Angle " + texts.degrees + " degrees, " + texts.radians + " radians. Cosine " +
+  return "Angle " + texts.degrees + " degrees, " + texts.radians + " radians, cosine " +
          texts.cosine + ", sine " + texts.sine + ".";
 }
 

@@ -11,7 +11,7 @@ namespace trigstudy {
 std::string ShareQuery(std::uint16_t pointerX);
 
 // The angle of the pointer at x on the 800-pixel surface with its cosine and sine, as the frame
-// shows them: "Angle 60.15 degrees, 1.05 radians. Cosine 0.50, sine 0.87."
+// shows them: "Angle 60.15 degrees, 1.05 radians, cosine 0.50, sine 0.87."
 std::string StatusText(std::uint16_t pointerX);
 
 }  // namespace trigstudy

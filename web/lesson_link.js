@@ -57,7 +57,8 @@ window.tgLink = (() => {
     tools.append(filePicker);
   }
   tools.append(shareField, fileMessage);
-  document.getElementById('frame').after(tools);
+  // After the program's own controls and Record, so that Tab reaches those first.
+  document.getElementById('recorder').after(tools);
 
   function share() {
     if (!module) return;

@@ -74,7 +74,7 @@ TEST(PageSession, AProgramReadsAsItRan) {
   EXPECT_EQ(moved.share, "trigstudy&pointer-x=1");
   const Ran still = RunLink("?trigstudy&angle=60", [](HeadlessWindow&) {});
   EXPECT_EQ(still.share, "trigstudy&pointer-x=533");
-  EXPECT_EQ(still.status, "Angle 60.15 degrees, 1.05 radians. Cosine 0.50, sine 0.87.");
+  EXPECT_EQ(still.status, "Angle 60.15 degrees, 1.05 radians, cosine 0.50, sine 0.87.");
   EXPECT_EQ(still.state, R"({"program":"trigstudy","pointerX":533,"degrees":"60.15","radians":"1.05"})");
 
   const Ran plot = RunLink("?funcplot&f=x*2&y=-1:1&slide=1", [](HeadlessWindow&) {});

@@ -62,11 +62,14 @@ async function nextSlide(page, key) {
   await page.waitForFunction(p => tgStats.paints > p, {}, paints);
   await new Promise(done => setTimeout(done, 50));
 }
+// Until the program waits for input with its picture on the canvas, or a few frames and a paint.
 async function settle(page) {
   const target = (await page.evaluate(() => tgStats.frames())) + 3;
-  await page.waitForFunction(t => tgStats.frames() >= t || !tgStats.running, {}, target);
+  await page.waitForFunction(t => tgStats.settled() || tgStats.frames() >= t || !tgStats.running,
+                             {}, target);
   const paints = await page.evaluate(() => tgStats.paints);
-  await page.waitForFunction(p => tgStats.paints > p || !tgStats.running, {}, paints);
+  await page.waitForFunction(p => tgStats.settled() || tgStats.paints > p || !tgStats.running, {},
+                             paints);
   await new Promise(done => setTimeout(done, 50));  // funcplot waits for a key: its paint
 }
 async function shareLink(page) {
