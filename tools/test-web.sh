@@ -31,7 +31,7 @@ code=$(cat "$site/programs.wasm" "$site/programs.js" | wc -c)
 echo "programs.wasm + programs.js: $code bytes, $(gzipped programs.wasm programs.js) gzipped"
 echo "before the first picture (${first[*]}): $(gzipped "${first[@]}") bytes gzipped"
 echo "glyphs.bin, fetched after it: $(gzipped glyphs.bin) gzipped;" \
-  "whole site $(gzipped $(ls "$site")) gzipped"
+  "whole site $(gzipped $(cd "$site" && find . -type f)) gzipped"
 single="$web/teaching-graphics.html"
 echo "the one-file page: $(wc -c <"$single") bytes, $(gzip -9 -c "$single" | wc -c) gzipped"
 
