@@ -23,9 +23,9 @@ const box = await page.evaluate(() => {
   const r = document.getElementById('screen').getBoundingClientRect();
   return [r.left, r.top, r.width / 800];
 });
+// Until the program waits for input with its picture on the canvas.
 const settle = async () => {
-  const frames = await page.evaluate(() => tgStats.frames());
-  await page.waitForFunction(f => tgStats.frames() > f + 4, {}, frames);
+  await page.waitForFunction(() => tgStats.settled());
   await new Promise(done => setTimeout(done, 100));
 };
 if (tablet) {
