@@ -19,11 +19,13 @@
 
 namespace {
 
-// Left out: sign and rint, whose steps turn a last-bit difference into a whole unit, and asinh,
+// Left out: sign and rint, whose steps turn a last-bit difference into a whole unit; asinh,
 // acosh and atanh, which muparser computes through logarithms that lose bits near 0, near 1 and
-// for negative x (see formula_test.cpp).
-constexpr const char* kFunctions[] = {"sin",  "cos", "tan", "asin", "acos", "atan",  "sinh", "cosh",
-                                      "tanh", "exp", "ln",  "log",  "log2", "log10", "sqrt", "abs"};
+// for negative x (see formula_test.cpp); and log2 and log10, which muparser divides out of the
+// natural logarithm, so that log2(0.5^250) misses -250 by a bit and 250 + log2(0.5^250) comes out
+// -2.8e-14 instead of 0 (the table in formula_test.cpp checks both at ordinary points).
+constexpr const char* kFunctions[] = {"sin",  "cos", "tan", "asin", "acos", "atan", "sinh",
+                                      "cosh", "tanh", "exp", "ln",   "log",  "sqrt", "abs"};
 constexpr const char* kSeveral[] = {"min", "max", "sum", "avg"};
 // x only inside a function: muparser folds x and the numbers around it into a*x + b, which loses
 // bits wherever the two parts cancel (formula_test.cpp compares x's own arithmetic at chosen
