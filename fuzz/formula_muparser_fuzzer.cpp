@@ -13,6 +13,7 @@
 #include "funcplot/formula.h"
 #include "funcplot/formula_program.h"
 #include "funcplot/formula_reader.h"
+#include "funcplot/formula_tokens.h"
 #include "funcplot/muparser_reference.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/require.h"
@@ -79,6 +80,9 @@ bool NearlyEqual(double a, double b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ByteReader in(data, size);
   const std::string text = Formula(in, 0);
+  // Five levels of several arguments can outgrow what our reader takes, which it refuses by design
+  // (formula_fuzzer checks that refusal); the texts are ASCII, so bytes are characters.
+  if (text.size() > std::size_t(funcplot::kMaxFormulaCharacters)) return 0;
   auto parsed = funcplot::Formula::Parse(text);
   fuzz::Require(std::holds_alternative<funcplot::Formula>(parsed), "our reader reads the formula");
   const funcplot::Formula& ours = std::get<funcplot::Formula>(parsed);
