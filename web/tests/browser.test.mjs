@@ -379,8 +379,16 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
       await trig.page.touchscreen.touchStart(...trig.at(100, 300));
       for (const x of [250, 613]) {
         await trig.page.touchscreen.touchMove(...trig.at(x, 320));
-        await trig.settle();
-        assert.equal(await trig.canvasHash(), scenes.get(`trigstudy ${x}`), `finger at x = ${x}`);
+        // The browser may hand the page the moved finger after the protocol's call has returned,
+        // while the program still idles on the last picture: settle again until it has the move.
+        let hash;
+        for (let tries = 0; tries < 20; ++tries) {
+          await trig.settle();
+          hash = await trig.canvasHash();
+          if (hash === scenes.get(`trigstudy ${x}`)) break;
+          await new Promise(r => setTimeout(r, 50));
+        }
+        assert.equal(hash, scenes.get(`trigstudy ${x}`), `finger at x = ${x}`);
       }
       await trig.page.touchscreen.touchEnd();
       await trig.close();
