@@ -26,7 +26,7 @@ node "$web/bin/frame_prints.js" speed
 echo "--- size of the site"
 site="$web/site"
 gzipped() { for file in "$@"; do gzip -9 -c "$site/$file"; done | wc -c; }
-first=(index.html style.css site.js programs.js programs.wasm)
+first=(index.html page.css page.js programs.js programs.wasm)
 code=$(cat "$site/programs.wasm" "$site/programs.js" | wc -c)
 echo "programs.wasm + programs.js: $code bytes, $(gzipped programs.wasm programs.js) gzipped"
 echo "before the first picture (${first[*]}): $(gzipped "${first[@]}") bytes gzipped"

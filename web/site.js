@@ -51,7 +51,7 @@ let waitingForInput = false;
 let lastPaint = 0;
 
 // What the page's own controls (controls.js, a11y.js) use: the program, its input, and events
-// 'start', 'end', 'paint' and 'waiting' (for a key).
+// 'start', 'end', 'paint', 'waiting' (for a key) and 'glyphs' (the whole table has arrived).
 const page = window.tgPage = {
   name, canvas, stats,
   events: new EventTarget(),
@@ -161,6 +161,7 @@ function takeGlyphs(bytes) {
   module.HEAPU8.set(bytes, at);
   module._tg_glyphs_arrived(at, bytes.length);
   stats.glyphsArrived = performance.now();
+  announce('glyphs');
 }
 // The one-file page carries the table (tgModuleOptions.glyphs), as a page from a file can fetch
 // nothing.
@@ -303,8 +304,18 @@ function start() {
 document.querySelector(`nav a[data-program="${name}"]`).setAttribute('aria-current', 'page');
 document.getElementById('help').textContent = kPrograms[name].help;
 document.getElementById('again').addEventListener('click', start);
-// The one-file page hands the module its code (tgModuleOptions.wasmBinary) instead of a file.
-createTeachingPrograms({tgWindow, ...window.tgModuleOptions}).then(instance => {
+// The module's code, compiling since the page's head began (index.html); the one-file page hands
+// the module its code instead (tgModuleOptions.wasmBinary).
+function instantiateWasm(imports, receiveInstance) {
+  window.tgModuleCode
+      .then(code => WebAssembly.instantiate(code, imports))
+      .then(instance => receiveInstance(instance),
+            error => console.error(`the programs did not load: ${error}`));
+  return {};
+}
+const carriedCode = window.tgModuleOptions?.wasmBinary;
+createTeachingPrograms({tgWindow, ...(window.tgModuleCode && !carriedCode ? {instantiateWasm} : {}),
+                        ...window.tgModuleOptions}).then(instance => {
   module = instance;
   tgLink.attach(module, start);
   stats.moduleReady = performance.now();

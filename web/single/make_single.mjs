@@ -16,11 +16,12 @@ const deferred = [];
 page = page.replace(/<link rel="stylesheet" href="([^"]+)">/g,
                     (_, file) => `<style>\n${read(file)}</style>`);
 page = page.replace(/<link rel="manifest"[^>]*>\n?/, '');
-page = page.replace(/<link rel="preload"[^>]*>\n?/g, '');
+// The page's early fetch of the module's code: here the code comes with the page.
+page = page.replace(/<script>\n[^<]*tgModuleCode[^<]*<\/script>\n/, '');
 page = page.replace(/<link rel="icon" href="([^"]+)" type="image\/png">/, (_, file) =>
   `<link rel="icon" href="data:image/png;base64,${readFileSync(join(site, file)).toString('base64')}">`);
 page = page.replace(/<script src="([^"]+)" defer><\/script>\n?/g, (_, file) => {
-  if (file !== 'offline.js') deferred.push(file);
+  deferred.push(file);  // offline.js in page.js installs nothing on a page from a file
   return '';
 });
 // Deferred scripts run after the page is parsed, in order: after the page's last script.
