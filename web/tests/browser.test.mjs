@@ -618,6 +618,15 @@ for (const [name, launch] of Object.entries(kBrowsers).filter(([n]) => kChosen.i
         }
         await tab.close();
       }
+      // The browser's own share with an empty tab, beside the programs' left alone.
+      const blank = await browser.newPage();
+      await blank.goto('about:blank');
+      await pause(1000);
+      const idleBefore = [performance.now(), processorSeconds(browser.process().pid)];
+      await pause(kFigureSeconds * 1000);
+      result.emptyTabBrowserPercent = Number((100 * (processorSeconds(browser.process().pid) -
+          idleBefore[1]) / ((performance.now() - idleBefore[0]) / 1000)).toFixed(2));
+      await blank.close();
       // A click on a cell, timed from the browser's event to the paint that shows the cell.
       const tab = await Tab.open(browser, 'lifegame');
       const latencies = [];

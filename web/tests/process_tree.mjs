@@ -2,7 +2,8 @@
 import {readdirSync, readFileSync} from 'node:fs';
 
 // The sum over the tree below root of valueOf(pid, fields), where fields are those of
-// /proc/<pid>/stat after the command: state, parent, ..., user time (11), system time (12).
+// /proc/<pid>/stat after the command: state, parent, ..., user and system time (11, 12), and
+// those of its ended children (13, 14).
 function sumOverTree(root, valueOf) {
   const children = new Map(), values = new Map();
   for (const entry of readdirSync('/proc')) {
@@ -24,9 +25,10 @@ function sumOverTree(root, valueOf) {
   return total;
 }
 
-// Processor seconds used so far (clock ticks of 10 ms).
-export const processorSeconds = root =>
-  sumOverTree(root, (pid, fields) => (Number(fields[11]) + Number(fields[12])) / 100);
+// Processor seconds used so far (clock ticks of 10 ms), with those of the processes that have
+// ended and been waited for (a closed tab's renderer), so that the sum never goes down.
+export const processorSeconds = root => sumOverTree(root, (pid, fields) =>
+  (Number(fields[11]) + Number(fields[12]) + Number(fields[13]) + Number(fields[14])) / 100);
 
 // Resident bytes now.
 export const residentBytes = root => sumOverTree(
