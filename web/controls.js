@@ -233,6 +233,5 @@
   ({lifegame: lifegameControls, trigstudy: () => { angleSlider(); endsOnAnyKey(); },
     funcplot: funcplotControls})[page.name]();
   fullScreenButton();
-  controls.hidden = false;
-  page.fit();
+  controls.hidden = false;  // site.js fits the canvas to the room once the page's scripts have run
 })();

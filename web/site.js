@@ -275,7 +275,8 @@ function fit() {
   canvas.style.imageRendering = scale * ratio < 1 ? 'auto' : '';
 }
 window.addEventListener('resize', fit);
-fit();
+// Once the page's other scripts have added their controls: one layout instead of one each.
+document.addEventListener('DOMContentLoaded', fit, {once: true});
 
 function start() {
   if (!tgLink.open()) return;
