@@ -36,10 +36,10 @@ class Platform {
   // Pages 0 to 3; other numbers are ignored.
   virtual void SetDrawPage(std::int16_t page) = 0;
   // The window shows that page from then on. Returns at once, unless the page holds the picture
-  // already on show, no input (pointer, button, key, close request) arrived and no key was taken
-  // since the last call: a window on a screen then waits for input, one refresh at first and
-  // longer while nothing changes, up to a quarter of a second (IdlePacing); any input ends the
-  // wait. The headless window and the call recorder never wait.
+  // already on show, and no input (pointer, button, key, close request) arrived and no key was
+  // taken during the last three calls: a window on a screen then waits for input, one refresh at
+  // first and longer while nothing changes, up to a quarter of a second (IdlePacing); any input
+  // ends the wait. The headless window and the call recorder never wait.
   virtual void SetShownPage(std::int16_t page) = 0;
   // The whole draw page becomes the background colour, whatever the drawing area.
   virtual void ClearScreen() = 0;

@@ -98,8 +98,8 @@ void WindowedPlatform::SetShownPage(std::int16_t page) {
   // frame.
   const std::uint64_t inputs = inputs_.Rings();
   const std::size_t keys = Keys().Size();
-  const bool quiet =
-      IsOpen() && inputs == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
+  const bool settled = pacing_.Settled(inputs != inputsSeen_ || keys != keysSeen_);
+  const bool quiet = IsOpen() && settled && ShownPictureRepeats();
   inputsSeen_ = inputs;
   keysSeen_ = keys;
   if (const std::chrono::microseconds wait = pacing_.Next(quiet); wait.count() > 0)

@@ -50,8 +50,8 @@ void WebWindow::SetShownPage(std::int16_t page) {
   ++frames_;
   // As in the desktop window: input since the last frame, or a key taken since, is news.
   const std::size_t keys = Keys().Size();
-  const bool quiet =
-      IsOpen() && inputs_ == inputsSeen_ && keys == keysSeen_ && ShownPictureRepeats();
+  const bool settled = pacing_.Settled(inputs_ != inputsSeen_ || keys != keysSeen_);
+  const bool quiet = IsOpen() && settled && ShownPictureRepeats();
   inputsSeen_ = inputs_;
   keysSeen_ = keys;
   const std::chrono::microseconds wait = pacing_.Next(quiet);

@@ -4,7 +4,8 @@
 // browser's resident memory. Fails on anything in the console, on a program that stops taking
 // frames, and on growth after the first minute beyond that minute's highest: WebAssembly memory
 // not at all, the JavaScript heap by 4 MB, the browser's resident memory by 64 MB.
-//   SITE=<built site> node web/tests/long_run.mjs [seconds per program and browser]
+//   SITE=<built site> [TG_BROWSERS=chromium,firefox] [TG_PROGRAMS=lifegame,...] \
+//     node web/tests/long_run.mjs [seconds per program and browser]
 import puppeteer from 'puppeteer-core';
 
 import {serve} from '../serve.mjs';
@@ -103,6 +104,11 @@ async function longRun(browser, browserName, origin, program) {
     if (growth > kAllowed[field]) faults.push(`${field} grew by ${growth} bytes after the first minute`);
   }
   console.log(line.join(' '), faults.length ? `FAILED: ${faults.join('; ')}` : 'ok');
+  // The samples themselves, to tell a steady climb from a step.
+  for (const field of ['jsHeap', 'browserResident']) {
+    if (samples[0][field] !== undefined)
+      console.log(`  ${field} (MB): ${samples.map(s => (s[field] / 1e6).toFixed(1)).join(' ')}`);
+  }
   return faults.length === 0;
 }
 
@@ -112,7 +118,7 @@ let ok = true;
 for (const [name, launch] of Object.entries(kBrowsers)) {
   if (!(process.env.TG_BROWSERS ?? 'chromium,firefox').split(',').includes(name)) continue;
   const browser = await puppeteer.launch(launch);
-  for (const program of ['lifegame', 'trigstudy', 'funcplot'])
+  for (const program of (process.env.TG_PROGRAMS ?? 'lifegame,trigstudy,funcplot').split(','))
     ok = (await longRun(browser, name, origin, program)) && ok;
   await browser.close();
 }
