@@ -13,13 +13,13 @@ packages=(cmake make g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpn
 if [[ ${1:-test} != run ]]; then
   packages+=(dpkg-dev file)
 fi
-# Xvfb and xdotool run the real-window tests; cairo and pixman are the benchmark's peers only;
+# Xvfb and xdotool run the real-window tests, and XTest times a click in the window figures; cairo and pixman are the benchmark's peers only;
 # muparser checks our formula reader's values in the tests and a fuzzer;
 # clang brings libFuzzer, valgrind checks the headless runs for memory errors; lintian,
 # desktop-file-validate, appstreamcli and xprop check the package, its entries, metadata and icon;
 # giflib reads the programs' GIFs back in the tests, apart from our encoder that writes them.
 if [[ ${1:-test} == test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libgif-dev xvfb xdotool libmuparser-dev
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libgif-dev xvfb xdotool libxtst-dev libmuparser-dev
              libcairo2-dev libpixman-1-dev clang-14 libclang-rt-14-dev valgrind
              lintian desktop-file-utils appstream x11-utils)
 fi

@@ -63,6 +63,16 @@ void PrintFigures(const std::vector<FrameRow>& frames, const std::vector<Session
                run.idleServerPercent),
         "< 1 % of a processor", *run.idlePercent < 1);
   }
+  // A press on a program left alone ends its wait: the change shows within a refresh.
+  for (const SessionRow& row : sessions) {
+    if (idleSeconds <= 0 || row.runs.front().pressToPictureMs.empty()) continue;
+    const std::vector<double>& times = row.runs.front().pressToPictureMs;
+    std::string measured;
+    for (double ms : times) measured += Format(measured.empty() ? "%.1f" : ", %.1f", ms);
+    const double slowest = *std::max_element(times.begin(), times.end());
+    Row(row.name + " press to its picture", measured + " ms", "<= 16.7 ms (one refresh)",
+        slowest <= 16.7);
+  }
   for (const SessionRow& row : sessions) {
     // ru_maxrss counts kilobytes of 1024 bytes; a megabyte here is a million bytes.
     const double megabytes = row.peakKb * 1024.0 / 1e6;

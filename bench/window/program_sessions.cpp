@@ -147,6 +147,25 @@ void WatchIdle(pid_t pid, pid_t serverPid, std::chrono::milliseconds idle,
 }
 
 }  // namespace
+// Presses the left button on each point after a pause long enough for the program to wait for
+// input, and times it until the window's pixel there is no longer black.
+void TimePresses(const ProgramUnderTest& program, XDisplay& display, Window window,
+                 SessionFigures& figures) {
+  for (const auto& [x, y] : program.pressedPoints) {
+    std::this_thread::sleep_for(500ms);
+    const auto pressed = Clock::now();
+    display.PressLeftButton(window, x, y);
+    while (Clock::now() - pressed < 1s) {
+      const auto row = display.ReadRows(window, y, 1);
+      if (row && (*row)[std::size_t(x)] != graphics::Rgb{}) {
+        figures.pressToPictureMs.push_back(MillisecondsBetween(pressed, Clock::now()));
+        break;
+      }
+      std::this_thread::sleep_for(100us);
+    }
+    display.ReleaseLeftButton();
+  }
+}
 
 SessionFigures RunSession(const ProgramUnderTest& program, XDisplay& display,
                           std::optional<std::chrono::milliseconds> idle) {
@@ -165,6 +184,7 @@ SessionFigures RunSession(const ProgramUnderTest& program, XDisplay& display,
     // A moment for the window to settle after the picture, then the program is left alone.
     std::this_thread::sleep_for(300ms);
     WatchIdle(child.Pid(), display.ServerPid(), *idle, figures);
+    TimePresses(program, display, window, figures);
   }
   for (const std::vector<std::string>& command : program.endingInput) {
     display.Focus(window);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/window/cpu_times.h"
@@ -19,6 +20,9 @@ struct ProgramUnderTest {
   std::string caption;
   std::vector<graphics::Rgb> firstPicture;  // 800 x 600, row by row
   std::vector<std::vector<std::string>> endingInput;
+  // Window pixels, black at first, that a left button pressed there changes (lifegame's cells):
+  // after the program has been left alone, each is pressed and timed until the window shows it.
+  std::vector<std::pair<int, int>> pressedPoints;
 };
 
 struct SessionFigures {
@@ -33,6 +37,8 @@ struct SessionFigures {
   std::optional<double> idlePercent;
   double idleServerPercent = 0;
   std::vector<ThreadCpu> busyIdleThreads;
+  // From each of pressedPoints' presses to the window showing its change.
+  std::vector<double> pressToPictureMs;
   long peakResidentKb = 0;  // of the whole run, from wait4
   std::string error;        // empty when the program showed its picture and ended on its input
 };

@@ -183,14 +183,17 @@ int main(int argc, char** argv) {
        {{"mousemove", "--sync", "400", "300"},
         {"click", "1"},
         {"key", "space"},
-        {"key", "Escape"}}},
+        {"key", "Escape"}},
+       // The middles of cells 5 to 9 of row 5 (cells of 799 / 50 pixels).
+       {{88, 88}, {104, 88}, {120, 88}, {136, 88}, {152, 88}}},
       {"trigstudy",
        path("trigstudy"),
        trigstudy::kCaption,
        TrigStudyFirstPicture(),
        {{"mousemove", "--sync", "300", "400"},
         {"mousemove", "--sync", "900", "400"},
-        {"key", "q"}}},
+        {"key", "q"}},
+       {}},
       {"funcplot",
        path("funcplot"),
        funcplot::kCaption,
@@ -200,7 +203,8 @@ int main(int argc, char** argv) {
         {"key", "space"},
         {"key", "space"},
         {"key", "space"},
-        {"key", "space"}}},
+        {"key", "space"}},
+       {}},
   };
   std::vector<SessionRow> sessions(programs.size());
   for (std::size_t i = 0; i < programs.size(); ++i) {

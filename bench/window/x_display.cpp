@@ -1,5 +1,6 @@
 #include "bench/window/x_display.h"
 
+#include <X11/extensions/XTest.h>
 #include <sys/socket.h>
 
 #include <cstdlib>
@@ -47,6 +48,20 @@ Window XDisplay::FindMappedWindow(const std::string& caption) {
 
 std::optional<std::vector<graphics::Rgb>> XDisplay::ReadRows(Window window, int y, int count) {
   return graphics::testing::ReadWindowRows(display_, window, y, count);
+}
+
+void XDisplay::PressLeftButton(Window window, int x, int y) {
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
+  XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+}
+
+void XDisplay::ReleaseLeftButton() {
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
 }
 
 void XDisplay::Focus(Window window) {

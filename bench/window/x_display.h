@@ -31,6 +31,10 @@ class XDisplay {
   // (not mapped yet, or replaced).
   std::optional<std::vector<graphics::Rgb>> ReadRows(Window window, int y, int count);
   void Focus(Window window);
+  // The left button pressed at the window's pixel (x, y), and released, as a person's through the
+  // server's input (XTest); each sent to the server before it returns.
+  void PressLeftButton(Window window, int x, int y);
+  void ReleaseLeftButton();
 
  private:
   explicit XDisplay(Display* display) : display_(display) {}
