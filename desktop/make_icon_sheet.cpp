@@ -17,12 +17,12 @@ constexpr int kSheetSizes[] = {16, 24, 32, 48, 64};
 constexpr int kLargest = 64;
 constexpr int kGap = 12;
 
-graphics::Picture ReadIcon(const std::filesystem::path& folder, const std::string& idPrefix,
-                           const std::string& program, int size) {
+graphics::RgbImage ReadIcon(const std::filesystem::path& folder, const std::string& idPrefix,
+                            const std::string& program, int size) {
   const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
   const std::filesystem::path path =
       folder / "hicolor" / sizeName / "apps" / (idPrefix + "." + program + ".png");
-  std::optional<graphics::Picture> icon = graphics::ReadPng(path.string());
+  std::optional<graphics::RgbImage> icon = graphics::ReadPng(path.string());
   if (!icon || icon->width != size || icon->height != size) {
     throw std::runtime_error("no " + sizeName + " icon at " + path.string());
   }
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     for (const std::string& program : programs) {
       int left = kGap;
       for (int size : kSheetSizes) {
-        const graphics::Picture icon = ReadIcon(folder, argv[2], program, size);
+        const graphics::RgbImage icon = ReadIcon(folder, argv[2], program, size);
         for (int y = 0; y < size; ++y) {
           for (int x = 0; x < size; ++x) {
             sheet[std::size_t(top + kLargest - size + y) * width + left + x] =
