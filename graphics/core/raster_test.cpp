@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/core/raster_argb.h"
+#include "graphics/core/raster_box.h"
 
 namespace graphics {
 namespace {
@@ -403,6 +404,53 @@ TEST(Clipping, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
       }
     }
   }
+}
+
+// The plain boxes, which the platform takes without Draw, draw exactly the box's four sides, drawn
+// as lines, or its filled pixels when they take a box, and leave the page alone when they do not:
+// corners in any order, boxes inside, on and across the clip's edges, one row or one column, thick
+// and dashed pens.
+TEST(PlotPlainBox, DrawsTheBoxsPixelsOrNothing) {
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  const ClipRect visibles[] = {{0, 0, 47, 13}, {5, 2, 30, 9}};
+  // Inside, the clip itself, reversed, across one edge at a time, one column, one row, the page.
+  const Box boxes[] = {{6, 3, 29, 8}, {5, 2, 30, 9},  {30, 9, 5, 2},  {8, 5, 7, 4},
+                       {4, 3, 20, 8}, {10, 1, 20, 8}, {10, 3, 31, 8}, {10, 3, 20, 10},
+                       {6, 3, 6, 8},  {6, 3, 20, 3},  {0, 0, 47, 13}, {10, 1, 40, 12}};
+  const Pen dashed{kInk, 0xF0F0, 1};
+  int outlinesTaken = 0, fillsTaken = 0;
+  for (const ClipRect& visible : visibles) {
+    for (const Box& b : boxes) {
+      for (const Pen& pen : {kThin, kThick, dashed}) {
+        Page plain = TinyPage(48, 14), expected = TinyPage(48, 14);
+        Fill(plain, kBeneath);
+        Fill(expected, kBeneath);
+        if (PlotPlainBoxOutline(plain, visible, pen, b.x1, b.y1, b.x2, b.y2)) {
+          PlotLine(expected, visible, pen, b.x1, b.y1, b.x2, b.y1);
+          PlotLine(expected, visible, pen, b.x1, b.y2, b.x2, b.y2);
+          PlotLine(expected, visible, pen, b.x1, b.y1, b.x1, b.y2);
+          PlotLine(expected, visible, pen, b.x2, b.y1, b.x2, b.y2);
+          ++outlinesTaken;
+        }
+        ASSERT_EQ(AsciiArt(plain), AsciiArt(expected))
+            << "outline " << b.x1 << ", " << b.y1 << " to " << b.x2 << ", " << b.y2 << " thickness "
+            << pen.thickness << " pattern " << pen.pattern << " clip x " << visible.x1;
+      }
+      Page plain = TinyPage(48, 14), expected = TinyPage(48, 14);
+      if (PlotPlainFilledBox(plain, visible, 2, b.x1, b.y1, b.x2, b.y2)) {
+        for (int y = std::min(b.y1, b.y2); y <= std::max(b.y1, b.y2); ++y)
+          for (int x = std::min(b.x1, b.x2); x <= std::max(b.x1, b.x2); ++x) expected.At(x, y) = 2;
+        ++fillsTaken;
+      }
+      ASSERT_EQ(AsciiArt(plain), AsciiArt(expected))
+          << "fill " << b.x1 << ", " << b.y1 << " to " << b.x2 << ", " << b.y2 << " clip x "
+          << visible.x1;
+    }
+  }
+  EXPECT_GT(outlinesTaken, 0);
+  EXPECT_GT(fillsTaken, 0);
 }
 
 // Rows made to take every way through the conversion: runs longer than a block, one colour, two
