@@ -23,6 +23,6 @@ std::string WriteFileWhole(const std::string& path, std::string_view text);
 // Writes the picture as a PNG file. Returns 0, or 1 after writing "<program>: <reason>" to
 // stderr.
 int WritePicture(std::string_view program, const std::string& path,
-                 const graphics::Picture& picture);
+                 const graphics::RgbImage& picture);
 
 }  // namespace app

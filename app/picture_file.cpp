@@ -7,7 +7,7 @@
 namespace app {
 
 int WritePicture(std::string_view program, const std::string& path,
-                 const graphics::Picture& picture) {
+                 const graphics::RgbImage& picture) {
   try {
     graphics::WritePng(path, picture.width, picture.height, picture.pixels);
   } catch (const std::runtime_error& error) {

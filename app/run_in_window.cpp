@@ -24,7 +24,7 @@ int RunInWindow(int argc, char** argv, const CommandLine& commandLine,
     if (!files->gifPath.empty()) return commandLine.writeGif(window);
     if (!files->pngPath.empty()) return commandLine.writePng(window);
   }
-  settings.icon = WindowIcon(commandLine.program.name);
+  settings.icon = WindowIcon();
   settings.iconSize = kWindowIconSize;
   return graphics::RunInSdlWindow(program, settings);
 }

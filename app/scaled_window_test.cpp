@@ -141,7 +141,7 @@ TEST(ScaledWindow, ThePointerReachesTheProgramAsTheSurfacePixelOfItsBlock) {
       // The README's picture of a scaled window is this capture.
       const char* keep = std::getenv("TG_SCALE2_PICTURE");
       if (keep && scale == 2 && p.surfaceX == 300) {
-        const graphics::Picture picture = session->Capture();
+        const graphics::RgbImage picture = session->Capture();
         graphics::WritePng(keep, picture.width, picture.height, picture.pixels);
       }
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/picture_recorder.h"
+#include "bench/draw_op_recorder.h"
 
 namespace bench {
 

@@ -9,7 +9,7 @@
 
 #include "bench/bench_window.h"
 #include "bench/cairo_picture.h"
-#include "bench/picture_recorder.h"
+#include "bench/draw_op_recorder.h"
 #include "bench/pixman_picture.h"
 #include "funcplot/funcplot_screen.h"
 #include "graphics/core/argb_mirror.h"
@@ -74,7 +74,7 @@ BenchWindow::FrameHook LifeScript(TimedFrame timedFrame) {
 
 // The drawing calls of the first held, locked lifegame frame.
 std::vector<DrawOp> RecordLifeFrame() {
-  PictureRecorder recorder(kSetUpFrames + 1, LifeScript([] { return false; }));
+  DrawOpRecorder recorder(kSetUpFrames + 1, LifeScript([] { return false; }));
   lifegame::RunLifeGame(recorder);
   return recorder.Ops();
 }
@@ -167,7 +167,7 @@ BenchWindow::FrameHook TrigFrameAt(int x) {
 std::vector<std::vector<DrawOp>> RecordTrigFrames() {
   std::vector<std::vector<DrawOp>> frames;
   for (int x = 25; x < 800; x += 50) {
-    PictureRecorder recorder(1, TrigFrameAt(x));
+    DrawOpRecorder recorder(1, TrigFrameAt(x));
     trigstudy::RunTrigStudy(recorder);
     frames.push_back(recorder.Ops());
   }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/picture_recorder.h"
+#include "bench/draw_op_recorder.h"
 
 namespace bench {
 

@@ -183,7 +183,7 @@ std::vector<std::vector<graphics::Rgb>> WindowPictures() {
   return pictures;
 }
 
-std::vector<graphics::Rgb> Tile(const graphics::Picture& sheet, int left, int top) {
+std::vector<graphics::Rgb> Tile(const graphics::RgbImage& sheet, int left, int top) {
   std::vector<graphics::Rgb> tile;
   for (int y = 0; y < graphics::kSurfaceHeight; ++y) {
     const auto row = sheet.pixels.begin() + (top + y) * sheet.width + left;

@@ -16,13 +16,13 @@ constexpr int kSheetGap = 4;
 constexpr graphics::Rgb kSheetGapColour{84, 84, 84};  // the palette's dark grey
 
 // The pictures side by side, kSheetColumns across, in the gap colour between them.
-graphics::Picture SheetOf(const std::vector<std::vector<graphics::Rgb>>& pictures) {
+graphics::RgbImage SheetOf(const std::vector<std::vector<graphics::Rgb>>& pictures) {
   constexpr int kWidth = graphics::kSurfaceWidth;
   constexpr int kHeight = graphics::kSurfaceHeight;
   const int count = static_cast<int>(pictures.size());
   const int columns = std::min(count, kSheetColumns);
   const int rows = (count + kSheetColumns - 1) / kSheetColumns;
-  graphics::Picture sheet;
+  graphics::RgbImage sheet;
   sheet.width = columns * kWidth + (columns - 1) * kSheetGap;
   sheet.height = rows * kHeight + (rows - 1) * kSheetGap;
   sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, kSheetGapColour);
@@ -66,7 +66,8 @@ int WriteSlidePictures(graphics::HeadlessWindow& window, const FuncPlotRequest& 
     return app::WritePicture("funcplot", pngPath, SheetOf(pictures));
   }
   for (std::size_t n = 0; n < pictures.size(); ++n) {
-    const graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, pictures[n]};
+    const graphics::RgbImage picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight,
+                                     pictures[n]};
     const std::string path = SlidePicturePath(pngPath, static_cast<int>(n + 1));
     if (app::WritePicture("funcplot", path, picture) != 0) return 1;
   }

@@ -49,7 +49,7 @@ void ExpectSlide(const std::vector<Rgb>& picture, int slide) {
   EXPECT_TRUE(outsideClean) << "slide " << slide;
 }
 
-TEST(FuncPlot, MakesItsCallsInOrder) {
+TEST(FuncPlotScreen, MakesItsCallsInOrder) {
   graphics::CallRecorder recorder;  // without a window every NextKey answers at once
   EXPECT_EQ(RunFuncPlot(recorder), 0);
   const Calls& calls = recorder.Calls();
@@ -73,7 +73,7 @@ TEST(FuncPlot, MakesItsCallsInOrder) {
   EXPECT_LT(edges - calls.begin(), static_cast<long>(keys[2]));
 }
 
-TEST(FuncPlot, ShowsSixSlidesOneKeyEachAndEndsAfterTheSixth) {
+TEST(FuncPlotScreen, ShowsSixSlidesOneKeyEachAndEndsAfterTheSixth) {
   HeadlessWindow window;
   for (int slide = 1; slide <= 6; ++slide) {
     window.AtNextKey(slide, [slide](HeadlessWindow& w) {
@@ -87,7 +87,7 @@ TEST(FuncPlot, ShowsSixSlidesOneKeyEachAndEndsAfterTheSixth) {
   EXPECT_TRUE(window.WasClosed());
 }
 
-TEST(FuncPlot, ATwoCodeKeyEndsTwoSlides) {
+TEST(FuncPlotScreen, ATwoCodeKeyEndsTwoSlides) {
   HeadlessWindow window;
   window.AtNextKey(1, [](HeadlessWindow& w) { w.PressTwoCodeKey(72); });
   window.AtNextKey(3, [](HeadlessWindow& w) {
@@ -99,7 +99,7 @@ TEST(FuncPlot, ATwoCodeKeyEndsTwoSlides) {
   EXPECT_EQ(window.NextKeyCalls(), 6);
 }
 
-TEST(FuncPlot, ThreeCloseRequestsEndTheProgram) {
+TEST(FuncPlotScreen, ThreeCloseRequestsEndTheProgram) {
   HeadlessWindow window;
   window.AtNextKey(1, [](HeadlessWindow& w) {
     for (int i = 0; i < 3; ++i) w.RequestClose();
@@ -125,7 +125,7 @@ class ClearWatcher : public graphics::CallRecorder {
   HeadlessWindow& window_;
 };
 
-TEST(FuncPlot, NothingOfASlideRemainsUnderTheNext) {
+TEST(FuncPlotScreen, NothingOfASlideRemainsUnderTheNext) {
   HeadlessWindow window;
   for (int n = 1; n <= 6; ++n) window.AtNextKey(n, [](HeadlessWindow& w) { w.PressKey(13); });
   ClearWatcher watcher(window);
@@ -134,7 +134,7 @@ TEST(FuncPlot, NothingOfASlideRemainsUnderTheNext) {
   EXPECT_EQ(watcher.blackAfterClear, std::vector<bool>(12, true));
 }
 
-TEST(FuncPlot, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
+TEST(FuncPlotScreen, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
   HeadlessWindow window;
   window.FailToOpen("no display");
   testing::internal::CaptureStderr();

@@ -25,9 +25,9 @@ using graphics::kSurfaceHeight;
 using graphics::kSurfaceWidth;
 
 // A page as the window shows it, one 0xAARRGGBB value per pixel, row by row.
-using Picture = std::vector<std::uint32_t>;
+using ArgbPixels = std::vector<std::uint32_t>;
 
-const std::uint32_t* PixelAt(const Picture& picture, int x, int y) {
+const std::uint32_t* PixelAt(const ArgbPixels& picture, int x, int y) {
   return picture.data() + std::size_t(y) * kSurfaceWidth + x;
 }
 
@@ -39,7 +39,7 @@ std::uint32_t Argb(std::uint8_t index) {
 // Reads any page through the shown-page path, showing it for the moment of the copy, into a
 // buffer kept by the caller: CopyOfPage allocates a page per call, which under the sanitizers
 // costs more than most of the drawing it checks.
-void ReadPage(HeadlessWindow& window, int page, Picture& out) {
+void ReadPage(HeadlessWindow& window, int page, ArgbPixels& out) {
   const std::int16_t shown = window.ShownPageNumber();
   out.resize(std::size_t(kSurfaceWidth) * kSurfaceHeight);
   window.SetShownPage(std::int16_t(page));
@@ -74,7 +74,7 @@ graphics::Colour ReadColour(fuzz::ByteReader& in) {
 }
 
 // Every pixel outside `box` equal in both pages, compared a row piece at a time.
-bool SameOutside(const Picture& before, const Picture& after, const Box& box) {
+bool SameOutside(const ArgbPixels& before, const ArgbPixels& after, const Box& box) {
   const auto same = [&](int y, int x1, int x2) {
     return x1 > x2 || std::memcmp(PixelAt(before, x1, y), PixelAt(after, x1, y),
                                   std::size_t(x2 - x1 + 1) * sizeof(std::uint32_t)) == 0;
@@ -91,9 +91,9 @@ bool SameOutside(const Picture& before, const Picture& after, const Box& box) {
   return true;
 }
 
-bool AllOf(const Picture& picture, const Box& box, std::uint8_t colour) {
+bool AllOf(const ArgbPixels& picture, const Box& box, std::uint8_t colour) {
   if (box.x1 > box.x2) return true;
-  const Picture row(std::size_t(box.x2 - box.x1 + 1), Argb(colour));
+  const ArgbPixels row(std::size_t(box.x2 - box.x1 + 1), Argb(colour));
   for (int y = box.y1; y <= box.y2; ++y) {
     if (std::memcmp(PixelAt(picture, box.x1, y), row.data(), row.size() * sizeof row[0]) != 0) {
       return false;
@@ -389,7 +389,7 @@ class Harness {
   HeadlessWindow& window_;
   HeadlessWindow& shadow_;
   Model model_;
-  static inline Picture before_, after_;  // kept from call to call, never reallocated
+  static inline ArgbPixels before_, after_;  // kept from call to call, never reallocated
 };
 
 }  // namespace

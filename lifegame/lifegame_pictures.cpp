@@ -22,7 +22,7 @@ app::CommandLine LifeGameCommandLineWithPictures(LifeGameRequest& request) {
 
 int WriteLifeGamePicture(graphics::HeadlessWindow& window, LifeGameRequest& request) {
   // The second frame shows the first one's drawing: the starting board, whole.
-  graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, {}};
+  graphics::RgbImage picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, {}};
   window.AtShownPage(2, [&picture](graphics::HeadlessWindow& w) {
     picture.pixels = w.ShownPicture();
     w.PressKey(graphics::keys::kEscape);

@@ -13,7 +13,7 @@ using graphics::testing::RealWindowSession;
 constexpr Rgb kShownCyan{0, 252, 252};
 constexpr Rgb kBlack{0, 0, 0};
 
-TEST(LifegameInRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
+TEST(LifeGameRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
   if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
   auto game = RealWindowSession::Start(LIFEGAME_PATH, lifegame::kCaption);
   ASSERT_TRUE(game) << "the window did not appear";
@@ -39,7 +39,7 @@ TEST(LifegameInRealWindow, ClicksToggleSpaceStepsEscapeEnds) {
 
 // Hundreds of keys the game ignores, faster than it takes them (one a frame): the queue keeps the
 // latest, so a click still toggles at once and an Escape typed right after still ends it.
-TEST(LifegameInRealWindow, AFloodOfKeysLeavesItResponsive) {
+TEST(LifeGameRealWindow, AFloodOfKeysLeavesItResponsive) {
   if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
   auto game = RealWindowSession::Start(LIFEGAME_PATH, lifegame::kCaption);
   ASSERT_TRUE(game) << "the window did not appear";
@@ -55,7 +55,7 @@ TEST(LifegameInRealWindow, AFloodOfKeysLeavesItResponsive) {
   EXPECT_EQ(game->WaitForExit(), 0);
 }
 
-TEST(LifegameInRealWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
+TEST(LifeGameRealWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
   using namespace graphics::testing;
   EXPECT_EQ(
       FaultsOfDisplayLoss(RunAndLoseDisplay(LIFEGAME_PATH, lifegame::kCaption), lifegame::kCaption),

@@ -18,8 +18,8 @@ namespace {
 
 using graphics::HeadlessWindow;
 using graphics::Rgb;
-using Picture = std::vector<Rgb>;
-using Cell = std::pair<int, int>;  // column, row
+using RgbPixels = std::vector<Rgb>;  // a shown page, row by row
+using Cell = std::pair<int, int>;    // column, row
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -32,14 +32,14 @@ constexpr int kVisibleRows = 38;  // row 37 shows its top lines only
 // The k-th column (and row) edge of the 800 x 600 window: 0, 16, ..., 400, 415, 431, ..., 799.
 constexpr int Edge(int k) { return k <= 25 ? 16 * k : 16 * k - 1; }
 
-Rgb At(const Picture& picture, int x, int y) { return picture[y * kWidth + x]; }
+Rgb At(const RgbPixels& picture, int x, int y) { return picture[y * kWidth + x]; }
 
 // A pixel well inside the cell and inside the window.
-Rgb InsideCell(const Picture& picture, int column, int row) {
+Rgb InsideCell(const RgbPixels& picture, int column, int row) {
   return At(picture, Edge(column) + 5, Edge(row) + 5);
 }
 
-std::vector<Cell> CyanCells(const Picture& picture) {
+std::vector<Cell> CyanCells(const RgbPixels& picture) {
   std::vector<Cell> live;
   for (int c = 0; c < 50; ++c) {
     for (int r = 0; r < kVisibleRows; ++r) {
@@ -50,7 +50,7 @@ std::vector<Cell> CyanCells(const Picture& picture) {
 }
 
 // The text as a second window draws it alone: white ink where it has ink, nothing else.
-Picture TextAlone(const std::string& text) {
+RgbPixels TextAlone(const std::string& text) {
   HeadlessWindow window;
   std::int16_t driver = 3, mode = 6;
   window.OpenGraphWindow(driver, mode, "TEXT");
@@ -62,8 +62,8 @@ Picture TextAlone(const std::string& text) {
 }
 
 // The frame's text lies over the grid: white exactly where the text alone has ink.
-void ExpectCounterText(const Picture& picture, const std::string& text) {
-  const Picture alone = TextAlone(text);
+void ExpectCounterText(const RgbPixels& picture, const std::string& text) {
+  const RgbPixels alone = TextAlone(text);
   int ink = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -81,7 +81,7 @@ void ExpectCounterText(const Picture& picture, const std::string& text) {
 // A run of the game in a headless window whose script is set up before Run.
 struct GameRun {
   HeadlessWindow window;
-  std::map<int, Picture> shown;
+  std::map<int, RgbPixels> shown;
 
   // Keeps the picture on the screen once the n-th frame has flipped pages: the n-1-th frame's.
   void CaptureAt(int frame) {
@@ -110,7 +110,7 @@ std::vector<std::string> Counters(const graphics::CallRecorder& recorder) {
   return counters;
 }
 
-TEST(LifeScreen, StartsWithAnEmptyRedGridAndGenerationZero) {
+TEST(LifeGameScreen, StartsWithAnEmptyRedGridAndGenerationZero) {
   GameRun run;
   run.CaptureAt(1);
   run.CaptureAt(2);
@@ -118,10 +118,10 @@ TEST(LifeScreen, StartsWithAnEmptyRedGridAndGenerationZero) {
   EXPECT_EQ(run.Run(), 0);
   EXPECT_EQ(run.window.Caption(), "CONWAY - JOCUL VIETII");
 
-  const Picture& first = run.shown.at(1);  // nothing has been drawn on the page shown first
+  const RgbPixels& first = run.shown.at(1);  // nothing has been drawn on the page shown first
   EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](Rgb p) { return p == kBlack; }));
 
-  const Picture& grid = run.shown.at(2);
+  const RgbPixels& grid = run.shown.at(2);
   std::array<bool, kWidth> onEdge{};
   for (int k = 0; k <= 50; ++k) onEdge[Edge(k)] = true;
   int mismatches = 0;
@@ -137,7 +137,7 @@ TEST(LifeScreen, StartsWithAnEmptyRedGridAndGenerationZero) {
   ExpectCounterText(grid, "GENERATIE = 0");
 }
 
-TEST(LifeScreen, ClickTogglesTheCellWhoseRealBoxHoldsThePointer) {
+TEST(LifeGameScreen, ClickTogglesTheCellWhoseRealBoxHoldsThePointer) {
   struct Click {
     int x, y;
     Cell cell;
@@ -165,7 +165,7 @@ TEST(LifeScreen, ClickTogglesTheCellWhoseRealBoxHoldsThePointer) {
   }
 }
 
-TEST(LifeScreen, LaterCellsDrawOverTheEdgesTheyShare) {
+TEST(LifeGameScreen, LaterCellsDrawOverTheEdgesTheyShare) {
   GameRun run;
   run.At(1, [](HeadlessWindow& w) {
     w.MovePointer(88, 168);  // cell (5, 10): x 80 to 96, y 160 to 176
@@ -174,7 +174,7 @@ TEST(LifeScreen, LaterCellsDrawOverTheEdgesTheyShare) {
   run.CaptureAt(4);
   run.EscapeAt(4);
   run.Run();
-  const Picture& picture = run.shown.at(4);
+  const RgbPixels& picture = run.shown.at(4);
   EXPECT_EQ(At(picture, 80, 168), kShownCyan) << "left edge, over the cell before it";
   EXPECT_EQ(At(picture, 88, 160), kShownCyan) << "top edge, over the cell above";
   EXPECT_EQ(At(picture, 96, 168), kShownRed) << "right edge, redrawn by the cell after it";
@@ -183,7 +183,7 @@ TEST(LifeScreen, LaterCellsDrawOverTheEdgesTheyShare) {
   EXPECT_EQ(At(picture, 95, 175), kShownCyan);
 }
 
-TEST(LifeScreen, DragTogglesEachCellAFrameFindsOnceUntilTheButtonsChange) {
+TEST(LifeGameScreen, DragTogglesEachCellAFrameFindsOnceUntilTheButtonsChange) {
   GameRun run;
   const auto moveTo = [](int x, int y) { return [=](HeadlessWindow& w) { w.MovePointer(x, y); }; };
   run.At(1, [](HeadlessWindow& w) {
@@ -207,7 +207,7 @@ TEST(LifeScreen, DragTogglesEachCellAFrameFindsOnceUntilTheButtonsChange) {
   EXPECT_EQ(CyanCells(run.shown.at(14)), (std::vector<Cell>{{6, 6}, {7, 6}, {12, 6}}));
 }
 
-TEST(LifeScreen, OnlyTheExactButtonStatesToggleOrStep) {
+TEST(LifeGameScreen, OnlyTheExactButtonStatesToggleOrStep) {
   struct ButtonCase {
     std::uint16_t buttons;
     bool toggles;
@@ -236,7 +236,7 @@ TEST(LifeScreen, OnlyTheExactButtonStatesToggleOrStep) {
   }
 }
 
-TEST(LifeScreen, StepsOncePerFrameOnSpaceOrTheRightButton) {
+TEST(LifeGameScreen, StepsOncePerFrameOnSpaceOrTheRightButton) {
   {
     SCOPED_TRACE("right button held for three frames");
     GameRun run;
@@ -262,7 +262,7 @@ TEST(LifeScreen, StepsOncePerFrameOnSpaceOrTheRightButton) {
   }
 }
 
-TEST(LifeScreen, TakesOneKeyPerFrameAndIgnoresAllButSpaceAndEscape) {
+TEST(LifeGameScreen, TakesOneKeyPerFrameAndIgnoresAllButSpaceAndEscape) {
   GameRun run;
   graphics::CallRecorder recorder(&run.window);
   run.At(1, [](HeadlessWindow& w) {
@@ -279,7 +279,7 @@ TEST(LifeScreen, TakesOneKeyPerFrameAndIgnoresAllButSpaceAndEscape) {
   EXPECT_EQ(run.window.NextKeyCalls(), 9);
 }
 
-TEST(LifeScreen, EscapeCompletesItsFrameWhichIsNeverShown) {
+TEST(LifeGameScreen, EscapeCompletesItsFrameWhichIsNeverShown) {
   GameRun run;
   graphics::CallRecorder recorder(&run.window);
   run.At(1, [](HeadlessWindow& w) {
@@ -302,7 +302,7 @@ TEST(LifeScreen, EscapeCompletesItsFrameWhichIsNeverShown) {
                           [](const std::string& call) { return call.starts_with("FillBox("); }));
 }
 
-TEST(LifeScreen, FrameReadsInputFlipsPagesThenDrawsEveryCellAndTheCounter) {
+TEST(LifeGameScreen, FrameReadsInputFlipsPagesThenDrawsEveryCellAndTheCounter) {
   GameRun run;
   graphics::CallRecorder recorder(&run.window);
   run.At(1, [](HeadlessWindow& w) { w.PressTwoCodeKey(72); });
@@ -338,7 +338,7 @@ TEST(LifeScreen, FrameReadsInputFlipsPagesThenDrawsEveryCellAndTheCounter) {
   EXPECT_EQ(recorder.Calls(), expected);
 }
 
-TEST(LifeScreen, WindowThatCannotOpenEndsWithStatusOne) {
+TEST(LifeGameScreen, WindowThatCannotOpenEndsWithStatusOne) {
   HeadlessWindow window;
   window.FailToOpen("no display");
   testing::internal::CaptureStderr();

@@ -12,9 +12,9 @@ cd "$(dirname "$0")/.."
 # (RecordedRun.*, hundreds of frames each) run under AddressSanitizer only, where they take
 # seconds instead of the minute memcheck would take
 runs=(
-  "lifegame_tests LifeScreen.*:LifeGameCommandLine.*"
-  "trigstudy_tests TrigStudy.*:TrigStudyPicture.*"
-  "funcplot_tests FuncPlot.*:FormulaSlide.*:FuncPlotPictures.*"
+  "lifegame_tests LifeGameScreen.*:LifeGameCommandLine.*"
+  "trigstudy_tests TrigStudyScreen.*:TrigStudyPicture.*"
+  "funcplot_tests FuncPlotScreen.*:FormulaSlide.*:FuncPlotPictures.*"
 )
 
 logs=$(mktemp -d)

@@ -34,7 +34,7 @@ int WriteTrigStudyPicture(graphics::HeadlessWindow& window, const TrigStudyReque
   }
   // The second frame shows the first one's drawing, made with the pointer already there.
   window.MovePointer(pointerX, graphics::kSurfaceHeight / 2);
-  graphics::Picture picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, {}};
+  graphics::RgbImage picture{graphics::kSurfaceWidth, graphics::kSurfaceHeight, {}};
   window.AtShownPage(2, [&picture](graphics::HeadlessWindow& w) {
     picture.pixels = w.ShownPicture();
     w.PressKey(graphics::keys::kEscape);

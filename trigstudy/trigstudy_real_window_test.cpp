@@ -11,7 +11,7 @@ using graphics::testing::RealWindowSession;
 constexpr graphics::Rgb kShownWhite{252, 252, 252};
 constexpr graphics::Rgb kBlack{0, 0, 0};
 
-TEST(TrigStudyWindow, TheTickFollowsThePointerAndAKeyEndsIt) {
+TEST(TrigStudyRealWindow, TheTickFollowsThePointerAndAKeyEndsIt) {
   if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
   auto session = RealWindowSession::Start(TRIGSTUDY_PATH, trigstudy::kCaption);
   ASSERT_NE(session, nullptr);
@@ -34,7 +34,7 @@ TEST(TrigStudyWindow, TheTickFollowsThePointerAndAKeyEndsIt) {
   EXPECT_EQ(session->WaitForExit(), 0);
 }
 
-TEST(TrigStudyWindow, TheCloseBoxEndsIt) {
+TEST(TrigStudyRealWindow, TheCloseBoxEndsIt) {
   if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
   auto session = RealWindowSession::Start(TRIGSTUDY_PATH, trigstudy::kCaption);
   ASSERT_NE(session, nullptr);
@@ -43,7 +43,7 @@ TEST(TrigStudyWindow, TheCloseBoxEndsIt) {
 }
 
 // The first key ends it; the hundreds behind it must not keep it from ending.
-TEST(TrigStudyWindow, AFloodOfKeysEndsIt) {
+TEST(TrigStudyRealWindow, AFloodOfKeysEndsIt) {
   if (!graphics::testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
   auto session = RealWindowSession::Start(TRIGSTUDY_PATH, trigstudy::kCaption);
   ASSERT_NE(session, nullptr);
@@ -51,7 +51,7 @@ TEST(TrigStudyWindow, AFloodOfKeysEndsIt) {
   EXPECT_EQ(session->WaitForExit(), 0);
 }
 
-TEST(TrigStudyWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
+TEST(TrigStudyRealWindow, EndsWithOneLineWhenItsDisplayGoesAway) {
   using namespace graphics::testing;
   EXPECT_EQ(FaultsOfDisplayLoss(RunAndLoseDisplay(TRIGSTUDY_PATH, trigstudy::kCaption),
                                 trigstudy::kCaption),

@@ -22,7 +22,7 @@ constexpr Rgb kShownDarkGrey{84, 84, 84};
 constexpr Rgb kShownLightGrey{168, 168, 168};
 constexpr Rgb kBlack{0, 0, 0};
 
-TEST(TrigStudy, AnyKeyCodeEndsItAtTheEndOfTheFrameAndStaysUnread) {
+TEST(TrigStudyScreen, AnyKeyCodeEndsItAtTheEndOfTheFrameAndStaysUnread) {
   const struct {
     const char* name;
     HeadlessWindow::Step press;
@@ -43,7 +43,7 @@ TEST(TrigStudy, AnyKeyCodeEndsItAtTheEndOfTheFrameAndStaysUnread) {
   }
 }
 
-TEST(TrigStudy, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
+TEST(TrigStudyScreen, AWindowThatCannotOpenEndsWithStatusOneAndOneLine) {
   HeadlessWindow window;
   window.FailToOpen("no display");
   ::testing::internal::CaptureStderr();
@@ -68,7 +68,7 @@ std::vector<Rgb> PictureWithPointer(int x, int y, std::uint16_t buttons) {
   return picture;
 }
 
-TEST(TrigStudy, AxesGridTickAndCircleLieOnTheirPixels) {
+TEST(TrigStudyScreen, AxesGridTickAndCircleLieOnTheirPixels) {
   const std::vector<Rgb> picture = PictureWithPointer(300, 200, 0);
   ASSERT_EQ(picture.size(), 800u * 600u);
   auto at = [&picture](int x, int y) { return picture[static_cast<std::size_t>(y) * 800 + x]; };
@@ -95,7 +95,7 @@ TEST(TrigStudy, AxesGridTickAndCircleLieOnTheirPixels) {
   for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.colour) << c.what;
 }
 
-TEST(TrigStudy, ButtonsAndVerticalMovementChangeNothing) {
+TEST(TrigStudyScreen, ButtonsAndVerticalMovementChangeNothing) {
   const std::vector<Rgb> still = PictureWithPointer(300, 200, 0);
   EXPECT_EQ(PictureWithPointer(300, 10, 0), still);
   EXPECT_EQ(PictureWithPointer(300, 590, 1 | 2 | 8), still);
@@ -151,7 +151,7 @@ class ResizingSurface : public graphics::CallRecorder {
 
 // The grid and curves kept from one frame serve the next only on the same surface: after each
 // change of size a frame draws what a frame of that size drawn alone draws.
-TEST(TrigStudy, AFrameAfterTheSurfaceChangesSizeDrawsForTheNewSize) {
+TEST(TrigStudyScreen, AFrameAfterTheSurfaceChangesSizeDrawsForTheNewSize) {
   const std::vector<ResizingSurface::Size> sizes = {{799, 599}, {799, 599}, {639, 479},
                                                     {639, 599}, {799, 599}, {320, 200}};
   ResizingSurface surface(sizes);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "graphics/core/page.h"
 #include "lifegame/cell_geometry.h"
 #include "trigstudy/trig_scene.h"
+#include "trigstudy/trigstudy_command_line.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ extern "C" {
 
 // The pointer x whose angle lies nearest the degrees, as trigstudy's --angle picks it.
 EMSCRIPTEN_KEEPALIVE int tg_trig_pointer_x(double degrees) {
-  constexpr std::int16_t kMaxX = graphics::kSurfaceWidth - 1;
-  return trigstudy::PointerXNearestAngle(kMaxX,
+  return trigstudy::PointerXNearestAngle(trigstudy::kMaxX,
                                          static_cast<double>(degrees * trigstudy::kPi / 180));
 }
 

@@ -1,12 +1,12 @@
 #include "graphics/core/raster.h"
 
+#include "graphics/core/raster_box.h"
 #include "graphics/core/raster_span.h"
 
 namespace graphics {
 
 using raster_detail::FillRect;
 using raster_detail::IsEmpty;
-using raster_detail::OutlineInside;
 using raster_detail::VisiblePart;
 
 std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern) {
@@ -27,17 +27,7 @@ std::uint16_t PatternOfStyle(int style, std::uint16_t userPattern) {
 void PlotBoxOutline(Page& page, const ClipRect& clip, const Pen& pen, int x1, int y1, int x2,
                     int y2) {
   const ClipRect visible = VisiblePart(page, clip);
-  // The box a frame draws by the thousand comes first: thin, solid, wholly visible, more than one
-  // row and one column.
-  if (pen.thickness / 2 == 0 && pen.pattern == 0xFFFF) {
-    const int left = std::min(x1, x2), right = std::max(x1, x2);
-    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (left < right && top < bottom && left >= visible.x1 && right <= visible.x2 &&
-        top >= visible.y1 && bottom <= visible.y2) {
-      OutlineInside(page, left, top, right, bottom, pen.colour);
-      return;
-    }
-  }
+  if (PlotPlainBoxOutline(page, visible, pen, x1, y1, x2, y2)) return;
   if (x1 == x2 || y1 == y2) {
     PlotLine(page, clip, pen, x1, y1, x2, y2);
     return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/core/raster_argb.h"
+#include "graphics/core/raster_box.h"
 
 namespace graphics {
 namespace {
@@ -23,7 +24,7 @@ Page TinyPage(int width = 12, int height = 8) { return Page{width, height}; }
 ClipRect WholePage(const Page& page) { return {0, 0, page.width - 1, page.height - 1}; }
 
 // One character per pixel: '.' for 0, '#' for the ink, the hex digit of any other colour.
-std::string Picture(const Page& page) {
+std::string AsciiArt(const Page& page) {
   std::string text;
   for (int y = 0; y < page.height; ++y) {
     for (int x = 0; x < page.width; ++x) {
@@ -77,7 +78,7 @@ TEST(PlotLine, DrawsBresenhamPixelsWithBothEndPoints) {
   for (const LineCase& c : cases) {
     Page page = TinyPage();
     PlotLine(page, WholePage(page), c.pen, c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(Picture(page), c.expected) << c.name;
+    EXPECT_EQ(AsciiArt(page), c.expected) << c.name;
   }
 }
 
@@ -109,7 +110,7 @@ TEST(PlotLine, ThinSolidLinesOnAndAcrossThePageSetExactlyTheirVisibleBresenhamPi
           Page drawn = TinyPage(), expected = TinyPage();
           PlotLine(drawn, WholePage(drawn), kThin, x1, y1, x2, y2);
           reference(expected, x1, y1, x2, y2);
-          ASSERT_EQ(Picture(drawn), Picture(expected))
+          ASSERT_EQ(AsciiArt(drawn), AsciiArt(expected))
               << x1 << "," << y1 << " to " << x2 << "," << y2;
         }
 }
@@ -120,7 +121,7 @@ TEST(PlotLine, GivesTheSamePixelsWhicheverEndComesFirst) {
     Page forward = TinyPage(), backward = TinyPage();
     PlotLine(forward, WholePage(forward), kThin, l[0], l[1], l[2], l[3]);
     PlotLine(backward, WholePage(backward), kThin, l[2], l[3], l[0], l[1]);
-    EXPECT_EQ(Picture(forward), Picture(backward))
+    EXPECT_EQ(AsciiArt(forward), AsciiArt(backward))
         << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
   }
 }
@@ -133,8 +134,8 @@ TEST(PlotLine, PatternStartsAtTheFirstEndAndItsGapsLeaveThePixelsBeneath) {
   PlotLine(page, WholePage(page), dashed, 19, 1, 0, 1);  // starts from the right
   PlotLine(page, WholePage(page), {kInk, 0x8000, 3}, 1, 2, 1,
            3);  // thick: whole span follows the bit
-  EXPECT_EQ(Picture(page), Rows({"###11111##111111###1", "1###111111##11111###",
-                                 "###11111111111111111", "11111111111111111111"}));
+  EXPECT_EQ(AsciiArt(page), Rows({"###11111##111111###1", "1###111111##11111###",
+                                  "###11111111111111111", "11111111111111111111"}));
 }
 
 TEST(PlotBoxOutline, DrawsFourSidesThroughBothCornersAndLeavesTheInside) {
@@ -143,8 +144,9 @@ TEST(PlotBoxOutline, DrawsFourSidesThroughBothCornersAndLeavesTheInside) {
     Page page = TinyPage();
     Fill(page, kBeneath);
     PlotBoxOutline(page, WholePage(page), kThin, c[0], c[1], c[2], c[3]);
-    EXPECT_EQ(Picture(page), Rows({"111111111111", "11#######111", "11#11111#111", "11#11111#111",
-                                   "11#11111#111", "11#######111", "111111111111", "111111111111"}))
+    EXPECT_EQ(AsciiArt(page),
+              Rows({"111111111111", "11#######111", "11#11111#111", "11#11111#111", "11#11111#111",
+                    "11#######111", "111111111111", "111111111111"}))
         << c[0] << "," << c[1] << " " << c[2] << "," << c[3];
   }
 }
@@ -154,16 +156,16 @@ TEST(PlotBoxOutline, ThickCornersAreSquareAndFlatBoxesAreLines) {
   PlotBoxOutline(page, WholePage(page), kThick, 2, 1, 7, 5);
   PlotBoxOutline(page, WholePage(page), kThin, 10, 1, 10, 6);
   PlotBoxOutline(page, WholePage(page), kThin, 11, 7, 11, 7);
-  EXPECT_EQ(Picture(page), Rows({".########...", ".########.#.", ".########.#.", ".###..###.#.",
-                                 ".########.#.", ".########.#.", ".########.#.", "...........#"}));
+  EXPECT_EQ(AsciiArt(page), Rows({".########...", ".########.#.", ".########.#.", ".###..###.#.",
+                                  ".########.#.", ".########.#.", ".########.#.", "...........#"}));
 }
 
 TEST(PlotFilledBox, FillsInclusiveBoxWithCornersInAnyOrder) {
   Page page = TinyPage();
   PlotFilledBox(page, WholePage(page), kInk, 5, 4, 2, 1);
   PlotFilledBox(page, WholePage(page), 2, 9, 6, 9, 6);
-  EXPECT_EQ(Picture(page), Rows({"............", "..####......", "..####......", "..####......",
-                                 "..####......", "............", ".........2..", "............"}));
+  EXPECT_EQ(AsciiArt(page), Rows({"............", "..####......", "..####......", "..####......",
+                                  "..####......", "............", ".........2..", "............"}));
 }
 
 TEST(PlotCircle, SmallCirclesHaveExactExtents) {
@@ -187,7 +189,7 @@ TEST(PlotCircle, SmallCirclesHaveExactExtents) {
   for (const CircleCase& c : cases) {
     Page page = TinyPage(7, 7);
     PlotCircle(page, WholePage(page), c.pen, 3, 3, c.radius);
-    EXPECT_EQ(Picture(page), c.expected)
+    EXPECT_EQ(AsciiArt(page), c.expected)
         << "radius " << c.radius << " thickness " << c.pen.thickness;
   }
 }
@@ -291,7 +293,7 @@ TEST(Clipping, DrawsExactlyTheUnclippedPixelsInsideTheClipRectangle) {
         const bool inside = x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
         ASSERT_EQ(clipped.At(x, y), inside ? full.At(x, y) : kBeneath)
             << d.name << " at " << x << "," << y << "\n"
-            << Picture(clipped);
+            << AsciiArt(clipped);
       }
   }
 }
@@ -302,7 +304,7 @@ TEST(Clipping, AnEmptyClipRectangleDrawsNothing) {
     for (const NamedDrawing& d : SampleDrawings()) {
       Page page = TinyPage();
       d.draw(page, empty);
-      EXPECT_EQ(Picture(page), Picture(TinyPage())) << d.name;
+      EXPECT_EQ(AsciiArt(page), AsciiArt(TinyPage())) << d.name;
     }
   }
 }
@@ -326,7 +328,7 @@ TEST(Clipping, FarAwayLinesShowExactlyTheirVisiblePart) {
     Page expected = TinyPage();
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 12; ++x) expected.At(x, y) = whole.At(x - left, y - top);
-    EXPECT_EQ(Picture(page), Picture(expected))
+    EXPECT_EQ(AsciiArt(page), AsciiArt(expected))
         << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
   }
 }
@@ -339,8 +341,8 @@ TEST(Clipping, FarAwayDiagonalsAndShapesTouchOnlyThePage) {
   PlotFilledBox(page, WholePage(page), 2, -40000, 6, 40000, 40000);
   PlotBoxOutline(page, WholePage(page), kThin, -40000, -40000, 40000, 40000);
   PlotCircle(page, WholePage(page), kThin, -30000, 3, 30000);  // its rightmost pixels at x = 0
-  EXPECT_EQ(Picture(page), Rows({"#.........#.", "##.......#..", "#.#.....#...", "#..#...#....",
-                                 "#...#.#.....", "#....#......", "#22222222222", "#22222222222"}));
+  EXPECT_EQ(AsciiArt(page), Rows({"#.........#.", "##.......#..", "#.#.....#...", "#..#...#....",
+                                  "#...#.#.....", "#....#......", "#22222222222", "#22222222222"}));
 }
 
 TEST(ConvertToArgb, MapsEveryPixelThroughThePaletteAndKeepsThePitch) {
@@ -395,13 +397,60 @@ TEST(Clipping, BoxesAndSolidOutlinesOfAnyWidthTouchExactlyTheirPixels) {
               else if (inBox)
                 expected.At(x, y) = 2;
             }
-          ASSERT_EQ(Picture(actual), Picture(expected))
+          ASSERT_EQ(AsciiArt(actual), AsciiArt(expected))
               << "width " << width << " box " << box.left << ", " << box.top << " thickness "
               << pen.thickness << " clip x " << clip.x1 << " to " << clip.x2;
         }
       }
     }
   }
+}
+
+// The plain boxes, which the platform takes without Draw, draw exactly the box's four sides, drawn
+// as lines, or its filled pixels when they take a box, and leave the page alone when they do not:
+// corners in any order, boxes inside, on and across the clip's edges, one row or one column, thick
+// and dashed pens.
+TEST(PlotPlainBox, DrawsTheBoxsPixelsOrNothing) {
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  const ClipRect visibles[] = {{0, 0, 47, 13}, {5, 2, 30, 9}};
+  // Inside, the clip itself, reversed, across one edge at a time, one column, one row, the page.
+  const Box boxes[] = {{6, 3, 29, 8}, {5, 2, 30, 9},  {30, 9, 5, 2},  {8, 5, 7, 4},
+                       {4, 3, 20, 8}, {10, 1, 20, 8}, {10, 3, 31, 8}, {10, 3, 20, 10},
+                       {6, 3, 6, 8},  {6, 3, 20, 3},  {0, 0, 47, 13}, {10, 1, 40, 12}};
+  const Pen dashed{kInk, 0xF0F0, 1};
+  int outlinesTaken = 0, fillsTaken = 0;
+  for (const ClipRect& visible : visibles) {
+    for (const Box& b : boxes) {
+      for (const Pen& pen : {kThin, kThick, dashed}) {
+        Page plain = TinyPage(48, 14), expected = TinyPage(48, 14);
+        Fill(plain, kBeneath);
+        Fill(expected, kBeneath);
+        if (PlotPlainBoxOutline(plain, visible, pen, b.x1, b.y1, b.x2, b.y2)) {
+          PlotLine(expected, visible, pen, b.x1, b.y1, b.x2, b.y1);
+          PlotLine(expected, visible, pen, b.x1, b.y2, b.x2, b.y2);
+          PlotLine(expected, visible, pen, b.x1, b.y1, b.x1, b.y2);
+          PlotLine(expected, visible, pen, b.x2, b.y1, b.x2, b.y2);
+          ++outlinesTaken;
+        }
+        ASSERT_EQ(AsciiArt(plain), AsciiArt(expected))
+            << "outline " << b.x1 << ", " << b.y1 << " to " << b.x2 << ", " << b.y2 << " thickness "
+            << pen.thickness << " pattern " << pen.pattern << " clip x " << visible.x1;
+      }
+      Page plain = TinyPage(48, 14), expected = TinyPage(48, 14);
+      if (PlotPlainFilledBox(plain, visible, 2, b.x1, b.y1, b.x2, b.y2)) {
+        for (int y = std::min(b.y1, b.y2); y <= std::max(b.y1, b.y2); ++y)
+          for (int x = std::min(b.x1, b.x2); x <= std::max(b.x1, b.x2); ++x) expected.At(x, y) = 2;
+        ++fillsTaken;
+      }
+      ASSERT_EQ(AsciiArt(plain), AsciiArt(expected))
+          << "fill " << b.x1 << ", " << b.y1 << " to " << b.x2 << ", " << b.y2 << " clip x "
+          << visible.x1;
+    }
+  }
+  EXPECT_GT(outlinesTaken, 0);
+  EXPECT_GT(fillsTaken, 0);
 }
 
 // Rows made to take every way through the conversion: runs longer than a block, one colour, two

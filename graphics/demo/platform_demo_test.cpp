@@ -36,7 +36,7 @@ std::vector<Rgb> HeadlessPicture(const std::function<void(HeadlessWindow&)>& inp
 // capture as a PNG for a look.
 bool ShowsPicture(RealWindowSession& session, const std::vector<Rgb>& expected,
                   const std::string& dumpName) {
-  Picture picture;
+  RgbImage picture;
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   while (std::chrono::steady_clock::now() < deadline) {
     picture = session.Capture();
@@ -50,7 +50,7 @@ bool ShowsPicture(RealWindowSession& session, const std::vector<Rgb>& expected,
   return false;
 }
 
-class RealWindow : public ::testing::Test {
+class PlatformDemoRealWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!testing::DisplayAvailable()) GTEST_SKIP() << "no X display";
@@ -60,9 +60,9 @@ class RealWindow : public ::testing::Test {
   std::unique_ptr<RealWindowSession> session_;
 };
 
-TEST_F(RealWindow, ShowsExactlyTheHeadlessPicture) {
+TEST_F(PlatformDemoRealWindow, ShowsExactlyTheHeadlessPicture) {
   EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture(), "demo-first-frame"));
-  const Picture picture = session_->Capture();
+  const RgbImage picture = session_->Capture();
   ASSERT_EQ(picture.width, 800);
   ASSERT_EQ(picture.height, 600);
   // A few pixels of known colour guard against a headless picture that is wrong in the same way.
@@ -75,7 +75,7 @@ TEST_F(RealWindow, ShowsExactlyTheHeadlessPicture) {
   EXPECT_EQ(at(25 + 48 * 15, 425), (Rgb{252, 252, 252}));  // swatch of palette 15
 }
 
-TEST_F(RealWindow, ButtonsAndModifiersGiveTheirBitsAndLeftShowsTheMarker) {
+TEST_F(PlatformDemoRealWindow, ButtonsAndModifiersGiveTheirBitsAndLeftShowsTheMarker) {
   struct Case {
     int xButton;
     const char* modifier;
@@ -97,7 +97,7 @@ TEST_F(RealWindow, ButtonsAndModifiersGiveTheirBitsAndLeftShowsTheMarker) {
   }
 }
 
-TEST_F(RealWindow, TypedKeysGiveTheirCodes) {
+TEST_F(PlatformDemoRealWindow, TypedKeysGiveTheirCodes) {
   for (const char* key : {"a", "shift+a", "ctrl+a", "Up", "F1", "F12"}) session_->PressKey(key);
   EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([](HeadlessWindow& w) {
     for (int code : {97, 65, 1}) w.PressKey(std::uint8_t(code));
@@ -106,7 +106,7 @@ TEST_F(RealWindow, TypedKeysGiveTheirCodes) {
                            "demo-keys"));
 }
 
-TEST_F(RealWindow, CloseRequestOnlyQueuesItsCodesAndEscapeEnds) {
+TEST_F(PlatformDemoRealWindow, CloseRequestOnlyQueuesItsCodesAndEscapeEnds) {
   session_->RequestClose();
   EXPECT_TRUE(ShowsPicture(*session_, HeadlessPicture([](HeadlessWindow& w) { w.RequestClose(); }),
                            "demo-close-request"));

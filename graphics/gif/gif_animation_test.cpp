@@ -13,10 +13,11 @@
 namespace graphics {
 namespace {
 
-using Picture = std::vector<std::uint8_t>;
+// A frame of palette indices, row by row.
+using IndexFrame = std::vector<std::uint8_t>;
 
 struct Timed {
-  Picture picture;
+  IndexFrame picture;
   std::int64_t ms;
 };
 
@@ -44,9 +45,9 @@ GifRead WriteAndRead(int width, int height, const std::vector<Timed>& pictures,
   return *read;
 }
 
-Picture Noise(int size, int colours, unsigned seed) {
+IndexFrame Noise(int size, int colours, unsigned seed) {
   std::mt19937 random(seed);
-  Picture picture(size);
+  IndexFrame picture(size);
   for (std::uint8_t& index : picture) index = static_cast<std::uint8_t>(random() % colours);
   return picture;
 }
@@ -56,20 +57,20 @@ Picture Noise(int size, int colours, unsigned seed) {
 // from sparse dots to the whole picture. Each decoded frame must be its picture exactly.
 TEST(GifAnimation, EveryFrameDecodesToItsPictureExactly) {
   constexpr int kWidth = 203, kHeight = 61, kSize = kWidth * kHeight;
-  Picture dots = Noise(kSize, 4, 1);
+  IndexFrame dots = Noise(kSize, 4, 1);
   for (int i = 0; i < kSize; i += 97) dots[i] = 200;
-  Picture block = dots;
+  IndexFrame block = dots;
   for (int y = 10; y < 20; ++y) {
     for (int x = 150; x < 190; ++x) block[y * kWidth + x] = 255;
   }
-  const std::vector<Picture> pictures = {Picture(kSize, 0),
-                                         Picture(kSize, 255),
-                                         Noise(kSize, 256, 2),
-                                         Noise(kSize, 2, 3),
-                                         Noise(kSize, 16, 4),
-                                         dots,
-                                         block,
-                                         Picture(kSize, 7)};
+  const std::vector<IndexFrame> pictures = {IndexFrame(kSize, 0),
+                                            IndexFrame(kSize, 255),
+                                            Noise(kSize, 256, 2),
+                                            Noise(kSize, 2, 3),
+                                            Noise(kSize, 16, 4),
+                                            dots,
+                                            block,
+                                            IndexFrame(kSize, 7)};
   std::vector<Timed> timed;
   for (std::size_t n = 0; n < pictures.size(); ++n) timed.push_back({pictures[n], 50 * int(n)});
   const GifRead read = WriteAndRead(kWidth, kHeight, timed, 50 * int(pictures.size()));
@@ -82,8 +83,8 @@ TEST(GifAnimation, EveryFrameDecodesToItsPictureExactly) {
 
 TEST(GifAnimation, AFrameStoresOnlyTheRectangleAroundItsChanges) {
   constexpr int kWidth = 50, kHeight = 40;
-  const Picture before = Noise(kWidth * kHeight, 5, 7);
-  Picture after = before;
+  const IndexFrame before = Noise(kWidth * kHeight, 5, 7);
+  IndexFrame after = before;
   after[12 * kWidth + 30] = 9;  // two changed pixels: the rectangle from (8, 12) to (30, 20)
   after[20 * kWidth + 8] = 9;
   const GifRead read = WriteAndRead(kWidth, kHeight, {{before, 0}, {after, 100}}, 200);
@@ -96,7 +97,7 @@ TEST(GifAnimation, AFrameStoresOnlyTheRectangleAroundItsChanges) {
 }
 
 TEST(GifAnimation, RepeatedPicturesMergeIntoOneLongerFrame) {
-  const Picture a(12, 1), b(12, 2), c(12, 3);
+  const IndexFrame a(12, 1), b(12, 2), c(12, 3);
   const GifRead read =
       WriteAndRead(4, 3, {{a, 0}, {a, 50}, {b, 100}, {b, 150}, {b, 200}, {c, 250}}, 300);
   ASSERT_EQ(read.frames.size(), 3u);
@@ -110,7 +111,7 @@ TEST(GifAnimation, RepeatedPicturesMergeIntoOneLongerFrame) {
 // frame under 20 ms is shown for 20, as players would anyway; a still picture longer than one
 // frame can last goes on in frames of one transparent pixel.
 TEST(GifAnimation, FrameTimes) {
-  const Picture a(4, 1), b(4, 2), c(4, 3), d(4, 4);
+  const IndexFrame a(4, 1), b(4, 2), c(4, 3), d(4, 4);
   const GifRead odd = WriteAndRead(2, 2, {{a, 0}, {b, 55}, {c, 110}, {d, 112}}, 165);
   std::vector<int> delays;
   for (const GifFrameRead& frame : odd.frames) delays.push_back(frame.delayCs);

@@ -31,12 +31,12 @@ void WritePng(const std::string& path, int width, int height, const std::vector<
   }
 }
 
-std::optional<Picture> ReadPng(const std::string& path) {
+std::optional<RgbImage> ReadPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
   image.format = PNG_FORMAT_RGB;
-  Picture picture{int(image.width), int(image.height), {}};
+  RgbImage picture{int(image.width), int(image.height), {}};
   picture.pixels.resize(std::size_t(image.width) * image.height);
   if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
     png_image_free(&image);

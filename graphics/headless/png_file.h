@@ -8,7 +8,8 @@
 
 namespace graphics {
 
-struct Picture {
+// An RGB image of any size: what a PNG file holds and what a capture of a real window gives.
+struct RgbImage {
   int width = 0;
   int height = 0;
   std::vector<Rgb> pixels;  // row by row, top row first
@@ -17,6 +18,6 @@ struct Picture {
 // Writes an 8-bit RGB PNG; throws std::runtime_error naming the path when it cannot.
 void WritePng(const std::string& path, int width, int height, const std::vector<Rgb>& pixels);
 // Reads a PNG as 8-bit RGB; nothing when the file is missing or not a PNG.
-std::optional<Picture> ReadPng(const std::string& path);
+std::optional<RgbImage> ReadPng(const std::string& path);
 
 }  // namespace graphics

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/core/raster_span.h"
+#include "graphics/core/raster_box.h"
 
 namespace graphics {
 
@@ -150,22 +150,16 @@ void SurfacePlatform::SetFillPattern(std::int16_t pattern, Colour colour) {
   state_.fillColour = IndexOf(colour);
 }
 
-// A box with its corners in order and wholly inside the clip rectangle, which always lies on the
-// page, on a hidden page of an open window: the box that frames draw by the thousand, drawn at
-// once with no clipping to set up.
-bool SurfacePlatform::PlainBox(int left, int top, int right, int bottom) const {
-  const ClipRect& clip = state_.clipRect;
-  return left <= right && top <= bottom && left >= clip.x1 && right <= clip.x2 && top >= clip.y1 &&
-         bottom <= clip.y2 && open_ && state_.drawPage != state_.shownPage;
-}
+// A drawing on a hidden page of an open window, where the frames draw their boxes by the thousand,
+// may go straight to the rasterizer's plain boxes (raster_box.h), without Draw.
+bool SurfacePlatform::OnHiddenPage() const { return open_ && state_.drawPage != state_.shownPage; }
 
 void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   // The empty pattern fills with the background; every other pattern fills solidly.
   const std::uint8_t colour = state_.fillPattern == kEmptyFill ? kBackground : state_.fillColour;
   const int ox = state_.areaX1, oy = state_.areaY1;
-  if (PlainBox(x1 + ox, y1 + oy, x2 + ox, y2 + oy)) {
-    raster_detail::FillRect(DrawPageRef(), state_.clipRect, x1 + ox, y1 + oy, x2 + ox, y2 + oy,
-                            colour);
+  if (OnHiddenPage() && PlotPlainFilledBox(DrawPageRef(), state_.clipRect, colour, x1 + ox, y1 + oy,
+                                           x2 + ox, y2 + oy)) {
     return;
   }
   Draw([=](Page& page, const ClipRect& clip) {
@@ -176,10 +170,8 @@ void SurfacePlatform::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
 void SurfacePlatform::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
                                  std::int16_t y2) {
   const int ox = state_.areaX1, oy = state_.areaY1;
-  if (state_.pen.thickness == 1 && state_.pen.pattern == 0xFFFF && x1 != x2 && y1 != y2 &&
-      PlainBox(x1 + ox, y1 + oy, x2 + ox, y2 + oy)) {
-    raster_detail::OutlineInside(DrawPageRef(), x1 + ox, y1 + oy, x2 + ox, y2 + oy,
-                                 state_.pen.colour);
+  if (OnHiddenPage() && PlotPlainBoxOutline(DrawPageRef(), state_.clipRect, state_.pen, x1 + ox,
+                                            y1 + oy, x2 + ox, y2 + oy)) {
     return;
   }
   Draw([=, this](Page& page, const ClipRect& clip) {

@@ -114,7 +114,7 @@ class SurfacePlatform : public Platform {
   std::uint8_t IndexOf(Colour colour);
   std::uint8_t Remember(NamedSlot& slot, std::uint32_t key, NamedColour colour);
   Page& DrawPageRef() { return pages_[state_.drawPage]; }
-  bool PlainBox(int left, int top, int right, int bottom) const;
+  bool OnHiddenPage() const;
   // Runs a drawing step on the draw page; on the shown page under the page lock, telling the
   // window afterwards.
   template <typename Drawing>

@@ -88,10 +88,10 @@ struct RealWindowSession::Impl {
     RunCommand(words, timeout);
   }
 
-  std::optional<Picture> TryCapture() {
+  std::optional<RgbImage> TryCapture() {
     std::optional<std::vector<Rgb>> pixels = ReadWindowRows(display, window, 0, height, width);
     if (!pixels) return std::nullopt;
-    return Picture{width, height, std::move(*pixels)};
+    return RgbImage{width, height, std::move(*pixels)};
   }
 };
 
@@ -141,11 +141,11 @@ std::unique_ptr<RealWindowSession> RealWindowSession::Launch(
   // Mapped is not yet drawn: the first picture is there once captures stop changing, and a
   // window that stays all black is taken as drawn after a second of that.
   const auto deadline = Clock::now() + timeout;
-  std::optional<Picture> previous;
+  std::optional<RgbImage> previous;
   auto stableSince = Clock::now();
   while (Clock::now() < deadline && impl->Running()) {
     if (!impl->window) impl->window = FindMappedWindow(impl->display, caption);
-    std::optional<Picture> picture;
+    std::optional<RgbImage> picture;
     if (impl->window) picture = impl->TryCapture();
     // SDL may replace its first window by another one when the renderer needs a different
     // visual: a window that cannot be captured is looked up again.
@@ -223,15 +223,15 @@ void RealWindowSession::RequestClose() {
   XSync(display, False);
 }
 
-Picture RealWindowSession::Capture() {
-  if (std::optional<Picture> picture = impl_->TryCapture()) return *picture;
-  return Picture{};
+RgbImage RealWindowSession::Capture() {
+  if (std::optional<RgbImage> picture = impl_->TryCapture()) return *picture;
+  return RgbImage{};
 }
 
 bool RealWindowSession::WaitForPixel(int x, int y, Rgb colour, std::chrono::milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   do {
-    const Picture picture = Capture();
+    const RgbImage picture = Capture();
     if (!picture.pixels.empty() && picture.pixels[std::size_t(y) * picture.width + x] == colour) {
       return true;
     }

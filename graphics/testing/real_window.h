@@ -51,7 +51,7 @@ class RealWindowSession {
   void RequestClose();
 
   // The window's picture (800 x 600 unless started sized) as it is on the screen now.
-  Picture Capture();
+  RgbImage Capture();
   // Polls Capture until the pixel has the colour; false after the timeout.
   bool WaitForPixel(int x, int y, Rgb colour,
                     std::chrono::milliseconds timeout = std::chrono::seconds(5));

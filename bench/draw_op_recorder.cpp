@@ -1,4 +1,4 @@
-#include "bench/picture_recorder.h"
+#include "bench/draw_op_recorder.h"
 
 #include <utility>
 
@@ -24,10 +24,10 @@ DrawOp Op(DrawOp::Kind kind, int x1 = 0, int y1 = 0, int x2 = 0, int y2 = 0) {
 
 }  // namespace
 
-PictureRecorder::PictureRecorder(int frameToRecord, FrameHook hook)
+DrawOpRecorder::DrawOpRecorder(int frameToRecord, FrameHook hook)
     : BenchWindow(std::move(hook)), frameToRecord_(frameToRecord) {}
 
-void PictureRecorder::Keep(DrawOp op, Colour colour) {
+void DrawOpRecorder::Keep(DrawOp op, Colour colour) {
   if (!recording_) return;
   const std::uint8_t index = PaletteEntryOf(colour);
   op.index = index;
@@ -37,60 +37,60 @@ void PictureRecorder::Keep(DrawOp op, Colour colour) {
   ops_.push_back(std::move(op));
 }
 
-void PictureRecorder::SetShownPage(std::int16_t page) {
+void DrawOpRecorder::SetShownPage(std::int16_t page) {
   recording_ = ShownPageCalls() + 1 == frameToRecord_;
   BenchWindow::SetShownPage(page);
 }
 
-void PictureRecorder::ClearScreen() {
+void DrawOpRecorder::ClearScreen() {
   Keep(Op(DrawOp::kClear), graphics::PaletteColour{0});
   BenchWindow::ClearScreen();
 }
 
-void PictureRecorder::SetPenColour(Colour colour) {
+void DrawOpRecorder::SetPenColour(Colour colour) {
   pen_ = colour;
   BenchWindow::SetPenColour(colour);
 }
 
-void PictureRecorder::SetPenStyle(std::int16_t style, std::uint16_t pattern,
-                                  std::int16_t thickness) {
+void DrawOpRecorder::SetPenStyle(std::int16_t style, std::uint16_t pattern,
+                                 std::int16_t thickness) {
   thickness_ = thickness == 3 ? 3 : 1;
   BenchWindow::SetPenStyle(style, pattern, thickness);
 }
 
-void PictureRecorder::SetFillPattern(std::int16_t pattern, Colour colour) {
+void DrawOpRecorder::SetFillPattern(std::int16_t pattern, Colour colour) {
   fill_ = pattern == graphics::kEmptyFill ? Colour{graphics::PaletteColour{0}} : colour;
   BenchWindow::SetFillPattern(pattern, colour);
 }
 
-void PictureRecorder::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+void DrawOpRecorder::FillBox(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   Keep(Op(DrawOp::kFillBox, x1, y1, x2, y2), fill_);
   BenchWindow::FillBox(x1, y1, x2, y2);
 }
 
-void PictureRecorder::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
-                                 std::int16_t y2) {
+void DrawOpRecorder::OutlineBox(std::int16_t x1, std::int16_t y1, std::int16_t x2,
+                                std::int16_t y2) {
   Keep(Op(DrawOp::kOutlineBox, x1, y1, x2, y2), pen_);
   BenchWindow::OutlineBox(x1, y1, x2, y2);
 }
 
-void PictureRecorder::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
+void DrawOpRecorder::DrawLine(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   Keep(Op(DrawOp::kLine, x1, y1, x2, y2), pen_);
   BenchWindow::DrawLine(x1, y1, x2, y2);
 }
 
-void PictureRecorder::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) {
+void DrawOpRecorder::DrawCircle(std::int16_t x, std::int16_t y, std::int16_t radius) {
   Keep(Op(DrawOp::kCircle, x, y, radius), pen_);
   BenchWindow::DrawCircle(x, y, radius);
 }
 
-void PictureRecorder::SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) {
+void DrawOpRecorder::SetTextAnchor(std::int16_t horizontal, std::int16_t vertical) {
   horizontal_ = horizontal;
   vertical_ = vertical;
   BenchWindow::SetTextAnchor(horizontal, vertical);
 }
 
-void PictureRecorder::DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) {
+void DrawOpRecorder::DrawTextAt(std::int16_t x, std::int16_t y, std::string_view text) {
   DrawOp op = Op(DrawOp::kText, x, y);
   op.horizontal = horizontal_;
   op.vertical = vertical_;

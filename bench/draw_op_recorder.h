@@ -27,9 +27,9 @@ struct DrawOp {
 // A bench window that keeps the drawing calls of one chosen frame (from its shown-page switch to
 // the next one) as DrawOps, in order. Only what the programs use is kept: solid pens, no drawing
 // area, horizontal text. LineToPoint arrives here as DrawLine.
-class PictureRecorder : public BenchWindow {
+class DrawOpRecorder : public BenchWindow {
  public:
-  PictureRecorder(int frameToRecord, FrameHook hook);
+  DrawOpRecorder(int frameToRecord, FrameHook hook);
 
   const std::vector<DrawOp>& Ops() const { return ops_; }
 
