@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Figures of the programs in the real SDL window under a private Xvfb server: lifegame's and
-# trigstudy's frame rates beside the headless window, time from start to first picture,
-# funcplot's processor time while it waits for a key, and each program's peak memory.
+# trigstudy's frame rates beside the headless window, time from start to first picture, each
+# program's processor time left alone, the time from a press on lifegame left alone to the window
+# showing its cell, and each program's peak memory.
 # It builds nothing (`make measure-window` builds first) and never fails on speed.
 # Usage: tools/measure-window.sh [BUILD_DIR] [window_figures options, see --help]
 # SDL reads its hints from the environment, so other window set-ups can be compared, e.g.

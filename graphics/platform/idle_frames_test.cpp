@@ -27,15 +27,15 @@ TEST(IdlePacing, QuietFramesWaitOneRefreshThenLongerUpToTheLimitAndNewsStartsAga
     EXPECT_EQ(pacing.Next(kFrames[i].quiet).count(), kFrames[i].waitMicroseconds) << "frame " << i;
 }
 
-TEST(IdlePacing, NewsKeepsItsFrameAndTheTwoAfterItFromWaiting) {
+TEST(IdlePacing, NewsKeepsItsFrameAndTheTwoAfterItFromWaitingAsDoesTheOpening) {
   IdlePacing pacing;
   const struct {
     bool news;
     bool settled;
   } kFrames[] = {
-      {false, true}, {true, false}, {false, false}, {false, false}, {false, true},
-      {false, true}, {true, false}, {false, false}, {true, false},  {false, false},
-      {false, false}, {false, true},
+      {false, false}, {false, false}, {false, true},  {true, false}, {false, false},
+      {false, false}, {false, true},  {false, true},  {true, false}, {false, false},
+      {true, false},  {false, false}, {false, false}, {false, true},
   };
   for (std::size_t i = 0; i < std::size(kFrames); ++i)
     EXPECT_EQ(pacing.Settled(kFrames[i].news), kFrames[i].settled) << "frame " << i;

@@ -39,7 +39,7 @@ class IdlePacing {
 
  private:
   std::chrono::microseconds next_ = kFirst;
-  int framesSinceNews_ = kFramesAfterNews;
+  int framesSinceNews_ = 0;  // a window just opened is news: its first pictures never wait
 };
 
 }  // namespace graphics

@@ -81,7 +81,10 @@ OpenStatus WindowedPlatform::OpenGraphWindow(std::int16_t& driver, std::int16_t&
   // the answer: the queue is emptied now, so that the first keys are kept.
   Keys().Clear();
   OpenStatus status = mailbox_.Ask(Request::kOpen, std::string(caption));
-  if (status.opened) ResetDrawingForOpen();
+  if (status.opened) {
+    ResetDrawingForOpen();
+    pacing_ = IdlePacing{};
+  }
   return status;
 }
 

@@ -294,6 +294,7 @@ class SdlService final : public WindowService {
     // SDL may hand out a new surface after the window changed; asking is cheap.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     RowSpan rows;
+    bool sent = false;
     if (surface && SDL_LockSurface(surface) == 0) {
       if (surface->pixels != surfacePixels_ || surface->pitch != surfacePitch_) {
         surfacePixels_ = surface->pixels;
@@ -307,6 +308,7 @@ class SdlService final : public WindowService {
       }
       rows = CopyPicture(*surface);
       SDL_UnlockSurface(surface);
+      sent = wholeWindowDue_ || !rows.Empty();
       if (wholeWindowDue_) {
         SDL_UpdateWindowSurface(window_);
       } else if (!rows.Empty()) {
@@ -320,11 +322,12 @@ class SdlService final : public WindowService {
       wholeWindowDue_ = false;
     }
     presentDue_ = false;
-    // A picture holds back the next one for a refresh, except until the program's first picture
-    // has followed the one sent as the window opened, black as a rule: that first picture is
-    // what the start-up waits for.
+    // A picture sent holds back the next one for a refresh, except until the program's first
+    // picture has followed the one sent as the window opened, black as a rule: that first picture
+    // is what the start-up waits for. A picture that changed nothing sends nothing and holds back
+    // nothing, so that a press on a still program shows as soon as the program has drawn it.
     if (!rows.Empty() && changedPictures_ < 2) ++changedPictures_;
-    if (changedPictures_ == 2) lastPresent_ = Clock::now();
+    if (changedPictures_ == 2 && sent) lastPresent_ = Clock::now();
   }
 
   // The part of the window surface that the picture covers.

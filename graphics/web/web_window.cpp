@@ -31,6 +31,7 @@ OpenStatus WebWindow::OpenGraphWindow(std::int16_t& driver, std::int16_t& mode,
   if (std::string reason = CheckModeCodes(driver, mode); !reason.empty()) return {false, reason};
   translator_ = KeyTranslator{};
   frames_ = 0;
+  pacing_ = IdlePacing{};
   ResetForOpen();
   const std::string text(caption);
   tg_window_opened(text.c_str());
